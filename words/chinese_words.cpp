@@ -1,0 +1,147 @@
+#include "words/chinese_words.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/number_text.h"
+#include "engine/real.h"
+
+namespace orv {
+namespace {
+
+constexpr std::array<std::string_view, 10> kDigitNames = {"零", "壹", "贰", "叁", "肆",
+                                                          "伍", "陆", "柒", "捌", "玖"};
+// Index 0 is unused: the lowest digit of a group carries the group unit instead.
+constexpr std::array<std::string_view, 4> kPositionUnits = {"", "拾", "佰", "仟"};
+// 万 and 亿 repeat so that five groups of four digits can be named.
+constexpr std::array<std::string_view, 5> kGroupUnits = {"圆", "万", "亿", "万", "亿"};
+constexpr std::string_view kZero = "零";
+constexpr std::string_view kWan = "万";
+constexpr std::string_view kYuan = "圆";
+constexpr std::string_view kPrefix = "人民币";
+
+// Beyond 18 integer digits the two-decimal writing turns to an exponent form,
+// which has no wording.
+constexpr std::size_t kMaxIntegerDigits = 18;
+constexpr Real kFirstUnwordable = 1e18L;
+
+struct TwoDecimals {
+    std::string integerDigits;  // no sign, no leading zeros except a lone "0"
+    char tenths;
+    char hundredths;
+
+    bool integerIsZero() const { return integerDigits == "0"; }
+    bool fractionIsZero() const { return tenths == '0' && hundredths == '0'; }
+};
+
+std::string_view digitName(char digit) {
+    return kDigitNames[digit - '0'];
+}
+
+bool isDigits(std::string_view text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return !text.empty();
+}
+
+Real readAmount(std::string_view text) {
+    const Real value = checked(parseOrFail(text));
+    if (std::fabs(value) >= kFirstUnwordable) throw CalcFailure("amount too large to word");
+    return value;
+}
+
+// The two-decimal writing of `value`, refused unless it is a plain digit string:
+// rounding at the 18th significant digit can still carry a value just below
+// 10^18 over the limit.
+std::string plainFixed2(Real value) {
+    const std::string fixed = formatFixed2(value);
+    const std::size_t digitsStart = fixed.starts_with('-') ? 1 : 0;
+    const std::size_t point = fixed.find('.');
+    if (point == std::string::npos || point - digitsStart > kMaxIntegerDigits ||
+        fixed.size() != point + 3 || !isDigits(fixed.substr(digitsStart, point - digitsStart)) ||
+        !isDigits(fixed.substr(point + 1)))
+        throw CalcFailure("amount too large to word");
+    return fixed;
+}
+
+// Both wordings drop the sign.
+TwoDecimals absoluteTwoDecimals(std::string_view text) {
+    const std::string fixed = plainFixed2(std::fabs(readAmount(text)));
+    const std::size_t point = fixed.find('.');
+    return {fixed.substr(0, point), fixed[point + 1], fixed[point + 2]};
+}
+
+// Built from the lowest digit upwards, so that whether a zero is written
+// depends on the digit to its right. The result always ends with 圆.
+std::string integerWords(std::string_view digits) {
+    std::string words;
+    char previous = '0';
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char digit = digits[digits.size() - 1 - i];
+        const std::size_t position = i % 4;
+        const std::size_t group = i / 4;
+        if (position != 0) {
+            if (digit != '0')
+                words.insert(0, std::string(digitName(digit)).append(kPositionUnits[position]));
+            else if (previous != '0')
+                words.insert(0, kZero);
+        } else {
+            std::string piece = digit != '0' ? std::string(digitName(digit)) : std::string();
+            piece.append(kGroupUnits[group]);
+            // An all-zero 万 group below an 亿 leaves a bare 万 that the 亿 takes over.
+            const bool takesOverWan = (group == 2 || group == 4) && words.starts_with(kWan);
+            if (takesOverWan)
+                words.replace(0, kWan.size(), piece);
+            else
+                words.insert(0, piece);
+        }
+        previous = digit;
+    }
+    return words;
+}
+
+std::string rmbFraction(const TwoDecimals& amount) {
+    std::string words;
+    if (amount.tenths != '0')
+        words.append(digitName(amount.tenths)).append("角");
+    else if (!amount.integerIsZero())
+        words.append(kZero);
+    if (amount.hundredths != '0') words.append(digitName(amount.hundredths)).append("分");
+    return words;
+}
+
+std::string integerNumerals(const TwoDecimals& amount) {
+    if (amount.integerIsZero()) return std::string(kZero);
+    std::string words = integerWords(amount.integerDigits);
+    words.resize(words.size() - kYuan.size());
+    return words;
+}
+
+}  // namespace
+
+std::string DecToRmbWords(std::string_view text) {
+    const TwoDecimals amount = absoluteTwoDecimals(text);
+    if (amount.integerIsZero() && amount.fractionIsZero()) return "人民币零圆整";
+    std::string words(kPrefix);
+    if (!amount.integerIsZero()) words.append(integerWords(amount.integerDigits));
+    if (amount.fractionIsZero()) return words.append("整");
+    return words.append(rmbFraction(amount));
+}
+
+// The decimals follow a 点 after the integer numerals (零 when the integer part
+// is 0), and a zero first decimal is read out, as in 壹拾点零伍.
+std::string DecToChineseWords(std::string_view text) {
+    const TwoDecimals amount = absoluteTwoDecimals(text);
+    std::string words = integerNumerals(amount);
+    if (amount.fractionIsZero()) return words;
+    words.append("点").append(digitName(amount.tenths));
+    if (amount.hundredths != '0') words.append(digitName(amount.hundredths));
+    return words;
+}
+
+std::string yuanText(std::string_view text) {
+    return std::string("￥").append(plainFixed2(readAmount(text)));
+}
+
+}  // namespace orv

@@ -1,0 +1,70 @@
+#include "words/output_form.h"
+
+#include <array>
+
+#include "engine/real.h"
+#include "words/chinese_words.h"
+
+namespace orv {
+namespace {
+
+struct MenuItem {
+    OutputForm form;
+    std::string_view name;
+    std::string_view caption;
+};
+
+constexpr std::array<MenuItem, 4> kMenuItems = {{
+    {OutputForm::N8, "N8", "阿拉伯数字形式"},
+    {OutputForm::N15, "N15", "中文大写形式"},
+    {OutputForm::N4, "N4", "人民币中文大写形式"},
+    {OutputForm::N5, "N5", "人民币阿拉伯数字形式"},
+}};
+
+const MenuItem& itemOf(OutputForm form) {
+    for (const MenuItem& item : kMenuItems)
+        if (item.form == form) return item;
+    return kMenuItems.front();
+}
+
+std::string wordedText(OutputForm form, const std::string& t0) {
+    switch (form) {
+        case OutputForm::N15:
+            return DecToChineseWords(t0);
+        case OutputForm::N4:
+            return DecToRmbWords(t0);
+        case OutputForm::N5:
+            return yuanText(t0);
+        case OutputForm::N8:
+            break;
+    }
+    throw CalcFailure("no worded form");
+}
+
+}  // namespace
+
+std::string composeOutputText(OutputForm form, const std::string& shownT, const std::string& t0) {
+    if (form == OutputForm::N8) return shownT;
+    try {
+        return wordedText(form, t0);
+    } catch (const CalcFailure&) {
+        // The window beneath still gets the result, in the form that always exists.
+        return shownT;
+    }
+}
+
+std::string_view menuItemName(OutputForm form) {
+    return itemOf(form).name;
+}
+
+std::optional<OutputForm> outputFormNamed(std::string_view itemName) {
+    for (const MenuItem& item : kMenuItems)
+        if (item.name == itemName) return item.form;
+    return std::nullopt;
+}
+
+std::string_view menuCaption(OutputForm form) {
+    return itemOf(form).caption;
+}
+
+}  // namespace orv
