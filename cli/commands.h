@@ -5,6 +5,14 @@
 
 namespace orv::cli {
 
+// keys [OPTIONS] KEY...: a fresh calculator, one JSON line per key
+int runKeys(int argc, char** argv);
+
 int runWords(int argc, char** argv);
+
+// convert [--main COL=ROW]... NUMBER
+int runConvert(int argc, char** argv);
+// tax SALARY [BASE [OTHER]]
+int runTax(int argc, char** argv);
 
 }  // namespace orv::cli

@@ -1,0 +1,85 @@
+#include "engine/calculator.h"
+
+#include "engine/number_text.h"
+
+namespace orv {
+
+Calculator::Calculator(Port& port) : port_(port) {
+    // The window layout shows these two lamps before start-up decides the rest.
+    s_.lamps[static_cast<size_t>(Lamp::AngleJd)] = true;
+}
+
+void Calculator::start() {
+    kov_play("0.");
+    s_.formulaText.clear();
+    s_.formulaTerm.clear();
+    setFormulaLine(s_.bannerText);
+    setLamp(Lamp::SoundOn, s_.voiceOn);
+    setLamp(Lamp::AngleJd, s_.angleDegrees);
+    setLamp(Lamp::AngleHd, !s_.angleDegrees);
+}
+
+const KeyEntry* Calculator::findKey(std::string_view control) {
+    for (auto keys : {entryAndOperatorKeys(), scientificKeys()})
+        for (const KeyEntry& key : keys)
+            if (key.control == control) return &key;
+    return nullptr;
+}
+
+bool Calculator::press(std::string_view control, MouseButton button) {
+    const KeyEntry* key = findKey(control);
+    if (!key) return false;
+    key->press(*this, button);
+    return true;
+}
+
+void Calculator::setFormulaLine(const std::string& text) {
+    s_.formulaLine = text;
+    port_.showFormulaLine(text);
+}
+
+void Calculator::setLamp(Lamp lamp, bool visible) {
+    s_.lamps[static_cast<size_t>(lamp)] = visible;
+    port_.showLamp(lamp, visible);
+}
+
+void Calculator::speak(const std::string& code) {
+    if (s_.voiceOn) port_.speak(code);
+}
+
+void Calculator::errorPath() {
+    speak("se");
+    kov_play(kErrorText);
+    s_.displayValue = 0;
+    s_.entryText.clear();
+    s_.operandText.clear();
+}
+
+void Calculator::resetFormulaLineToBanner() {
+    s_.formulaText.clear();
+    setFormulaLine(s_.bannerText);
+}
+
+Real Calculator::entryValue() const {
+    if (s_.entryText.empty()) return 0;
+    return parseOrFail(toDecimal(s_.entryText, s_.radixMode));
+}
+
+void Calculator::showErrorBox(const std::string& text, const std::string& caption) {
+    port_.messageBox(text, caption, BoxIcon::Error, BoxButtons::Ok);
+}
+
+void Calculator::divisionByZero() {
+    s_.displayValue = 0;
+    kov_play("0.");
+    s_.entryText = "0";
+    s_.operandText = "0";
+    s_.formulaText.clear();
+    s_.formulaTerm.clear();
+    setFormulaLine(kDivisionByZeroMessage);
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    speak("se");
+}
+
+}  // namespace orv

@@ -1,0 +1,180 @@
+#pragma once
+// The whole calculator: its state, every key, and the display pipeline.
+// It reaches the world only through the Port.
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/port.h"
+#include "engine/radix.h"
+#include "engine/real.h"
+#include "formula/eval_formula.h"
+#include "tools/unit_table.h"
+#include "words/output_form.h"
+
+namespace orv {
+
+enum class MouseButton { Left, Right, Middle };
+
+inline constexpr const char* kFormulaPrefix = "输入:";
+inline constexpr const char* kDivisionByZeroMessage = "错误!除数不能为零.";
+inline constexpr const char* kErrorText = "......";
+inline constexpr const char* kDefaultBanner = "欢迎使用Orvanta V2.1版";
+
+// Settings the keys and the pipeline read from the settings controls.
+struct CalcSettings {
+    std::string precision = "-1";  // Edit1
+    bool separators = false;       // CheckBox1
+    bool copyShown = false;        // CheckBox7
+    bool withFormula = false;      // CheckBox3
+    bool copyOutput = false;       // CheckBox6
+    OutputForm outputForm = OutputForm::N8;
+    int captureMode = 1;  // 1 sum, 2 difference, 3 product, 4 quotient
+    bool warnOnSaveFailure = true;
+};
+
+struct CalcState {
+    std::string entryText = "0";
+    std::string operandText;
+    int pendingOp = 0;
+    Real displayValue = 0;
+    Real memoryValue = 0;
+    bool afterEquals = false;
+    bool pointEntered = false;
+    bool shownNegative = false;
+    bool nothingEvaluated = false;
+    bool equalsInProgress = false;
+    bool keepFormulaLine = false;
+    bool voiceOn = true;
+    bool autoOutputOn = false;
+    Radix radixMode = Radix::Dec;
+    Radix entryRadix = Radix::Dec;
+    bool angleDegrees = true;  // angleMode
+    std::string formulaText;
+    std::string formulaTerm;
+    std::string bannerText = kDefaultBanner;
+    std::string shownText;
+    std::string conversionText;
+    std::string panelFormula;
+    std::string panelInput;   // input_gs
+    std::string panelOutput;  // out_gs
+    bool panelStepMode = false;  // setp_gs
+    // What the port was last told, kept so the core can read it back.
+    std::string formulaLine;  // show_gs
+    std::string tooltip;
+    std::string displayCells;
+    std::array<bool, static_cast<size_t>(Lamp::Count)> lamps{};
+    bool constantsTableVisible = false;
+};
+
+class Calculator;
+// Plain function pointers, so table entries can bind a key's own parameter
+// with a captureless lambda: [](Calculator& c, MouseButton b) { c.digitKey('7', b); }.
+using KeyHandler = void (*)(Calculator&, MouseButton);
+
+// One pictured key: its control name, the name of its press handler, and the
+// handler that performs it.
+struct KeyEntry {
+    std::string_view control;
+    std::string_view pressHandler;
+    KeyHandler press;
+};
+
+class Calculator : private EvalHost {
+public:
+    explicit Calculator(Port& port);
+
+    // Start-up: show "0." and put the banner on the formula line.
+    void start();
+
+    // Presses a key of the face by control name; false when there is no such key.
+    bool press(std::string_view control, MouseButton button);
+    static const KeyEntry* findKey(std::string_view control);
+
+    CalcState& state() { return s_; }
+    const CalcState& state() const { return s_; }
+    CalcSettings& settings() { return settings_; }
+    const CalcSettings& settings() const { return settings_; }
+    UnitTable& units() { return units_; }
+
+    // The display pipeline: the one way to change the display.
+    void kov_play(const std::string& text);
+    void setFormulaLine(const std::string& text);
+    void setLamp(Lamp lamp, bool visible);
+    bool lampVisible(Lamp lamp) const { return s_.lamps[static_cast<size_t>(lamp)]; }
+
+    // Number entry.
+    void digitKey(char digit, MouseButton button);
+    void hexDigitKey(char letter, MouseButton button);
+    void kpMouseDown(MouseButton button);
+    void kzfMouseDown(MouseButton button);
+    void tgMouseDown(MouseButton button);
+    void ceMouseDown(MouseButton button);
+    void cMouseDown(MouseButton button);
+
+    // Binary operations and the equals key.
+    void enter();
+    void arithmeticKey(int op, MouseButton button);
+    void logicKey(int op, MouseButton button);
+    void kycfMouseDown(MouseButton button);
+    void shiftKey(int op, MouseButton button);
+    void kdyMouseDown(MouseButton button);
+
+    // Memory.
+    void memoryKey(char operation, MouseButton button);
+    void mcMouseDown(MouseButton button);
+    void mrMouseDown(MouseButton button);
+
+    // Scientific keys, radix dial, constants, menus (function_keys.cpp and friends).
+    void functionKey(std::string_view control, MouseButton button);
+    void kintMouseDown(MouseButton button);
+    void piMouseDown(MouseButton button);
+    void jd_hdMouseDown(MouseButton button);
+    void knotMouseDown(MouseButton button);
+    void voiceMouseDown(MouseButton button);
+    void Image5MouseDown(MouseButton button, int x, int y);
+    void gird_csSelectCell(int column, int row);
+    void menuItem(std::string_view item);
+
+    // The grab, from the clipboard text on (the shell does the window work).
+    void grabSelection(const std::string& selection);
+    // The formula panel's compute button.
+    void SpeedButton3Click();
+
+    // The error path of a failed computation.
+    void errorPath();
+    void speak(const std::string& code);
+
+    // The value of the entry read in radixMode.
+    Real entryValue() const;
+
+private:
+    void afterEqualsStep();
+    void resetFormulaLineToBanner();
+    void radixIn();
+    void radixOut();
+    Real computeArithmetic(bool& stopped);
+    Real computeDirect();
+    void readOut();
+    void outputStep(const std::string& shown, const std::string& original);
+    void draw(const std::string& text, size_t cells);
+
+    // EvalHost
+    bool degrees() const override { return s_.angleDegrees; }
+    void divisionByZero() override;
+    void showErrorBox(const std::string& text, const std::string& caption) override;
+    void processEvents() override { port_.processEvents(); }
+
+    Port& port_;
+    CalcState s_;
+    CalcSettings settings_;
+    UnitTable units_;
+};
+
+// The keys by control name (number entry, operators, memory, and the
+// scientific keys of function_keys.cpp).
+std::span<const KeyEntry> entryAndOperatorKeys();
+std::span<const KeyEntry> scientificKeys();
+
+}  // namespace orv

@@ -1,0 +1,152 @@
+// Number entry: digits, A-F, point, sign, backspace, clear entry, clear.
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+
+namespace orv {
+
+namespace {
+
+// Typing stops at 14 characters, the display's width.
+constexpr size_t kMaxEntry = 14;
+
+bool radixHasDigit(Radix radix, char digit) {
+    if (radix == Radix::Bin) return digit == '0' || digit == '1';
+    if (radix == Radix::Oct) return digit < '8';
+    return true;
+}
+
+}  // namespace
+
+void Calculator::afterEqualsStep() {
+    if (!s_.afterEquals) return;
+    s_.afterEquals = false;
+    s_.operandText.clear();
+}
+
+void Calculator::digitKey(char digit, MouseButton button) {
+    if (button != MouseButton::Left) return;
+    if (settings_.separators && s_.radixMode == Radix::Dec && s_.entryText.size() >= 11) return;
+    if (!radixHasDigit(s_.radixMode, digit)) return;
+    if (digit == '0' && s_.entryText == "0") return;
+    if (s_.entryText.size() < kMaxEntry) {
+        if (s_.entryText == "0") s_.entryText.clear();
+        s_.entryText += digit;
+        try {
+            s_.displayValue = entryValue();
+        } catch (const CalcFailure&) {
+            // An exponent-form text with digits appended no longer reads;
+            // the value stays what it was.
+        }
+        kov_play(s_.entryText);
+        speak(std::string(1, digit));
+    }
+    afterEqualsStep();
+}
+
+void Calculator::hexDigitKey(char letter, MouseButton button) {
+    if (button != MouseButton::Left || s_.radixMode != Radix::Hex) return;
+    if (s_.entryText.size() < kMaxEntry) {
+        if (s_.entryText == "0") s_.entryText.clear();
+        s_.entryText += letter;
+        s_.displayValue = entryValue();
+        kov_play(s_.entryText);
+    }
+    afterEqualsStep();
+}
+
+void Calculator::kpMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) return;
+    if (settings_.separators && s_.radixMode == Radix::Dec && s_.entryText.size() > 10) return;
+    if (s_.radixMode != Radix::Dec || s_.entryText == "-" || s_.pointEntered) return;
+    if (s_.entryText.empty())
+        s_.entryText = "0.";
+    else
+        s_.entryText += '.';
+    s_.pointEntered = true;
+    if (auto value = parseNumber(s_.entryText)) s_.displayValue = *value;
+    kov_play(s_.entryText);
+    speak(".");
+    afterEqualsStep();
+}
+
+void Calculator::kzfMouseDown(MouseButton button) {
+    if (button != MouseButton::Left || s_.radixMode != Radix::Dec) return;
+    if (!s_.entryText.empty() && s_.entryText != "0") {
+        if (!s_.shownNegative && s_.entryText.front() != '-') {
+            s_.entryText.insert(0, "-");
+            if (s_.displayValue != 0) s_.displayValue = -s_.displayValue;
+            s_.shownNegative = true;
+            kov_play(s_.entryText);
+            speak("-");
+            afterEqualsStep();
+        } else if (s_.shownNegative) {
+            s_.entryText.erase(0, 1);
+            s_.displayValue = s_.displayValue < 0 ? -s_.displayValue : s_.displayValue;
+            s_.shownNegative = false;
+            kov_play(s_.entryText);
+        }
+    }
+    const std::string& operand = s_.operandText;
+    if (s_.entryText.empty() && !operand.empty() && operand != "0" && operand != "0.") {
+        bool arithmeticPending = s_.pendingOp >= 1 && s_.pendingOp <= 10;
+        if (!arithmeticPending && !s_.shownNegative && operand.front() != '-') {
+            s_.operandText.insert(0, "-");
+            if (s_.displayValue != 0) s_.displayValue = -s_.displayValue;
+            s_.shownNegative = true;
+            kov_play(s_.operandText);
+            speak("-");
+        } else if (s_.shownNegative) {
+            s_.operandText.erase(0, 1);
+            s_.displayValue = s_.displayValue < 0 ? -s_.displayValue : s_.displayValue;
+            s_.shownNegative = false;
+            kov_play(s_.operandText);
+        }
+    }
+}
+
+void Calculator::tgMouseDown(MouseButton button) {
+    if (button != MouseButton::Left || s_.entryText.empty()) return;
+    char removed = s_.entryText.back();
+    if (s_.entryText.size() == 2)
+        s_.entryText.clear();
+    else
+        s_.entryText.pop_back();
+    if (removed == '.') s_.pointEntered = false;
+    if (s_.entryText.empty()) s_.entryText = "0";
+    try {
+        s_.displayValue = entryValue();
+    } catch (const CalcFailure&) {
+    }
+    kov_play(s_.entryText);
+}
+
+void Calculator::ceMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) return;
+    s_.displayValue = 0;
+    kov_play("0.");
+    s_.entryText = "0";
+    s_.operandText = "0";
+    s_.formulaText.clear();
+    s_.formulaTerm.clear();
+    setFormulaLine(s_.bannerText);
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    speak("ce");
+}
+
+void Calculator::cMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) return;
+    s_.displayValue = 0;
+    kov_play("0.");
+    s_.entryText = "0";
+    s_.operandText.clear();
+    s_.formulaText.clear();
+    s_.formulaTerm.clear();
+    setFormulaLine(s_.bannerText);
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    for (Lamp lamp : {Lamp::AddOn, Lamp::SubOn, Lamp::SumOn, Lamp::DivOn}) setLamp(lamp, false);
+    speak("c");
+}
+
+}  // namespace orv

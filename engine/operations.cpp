@@ -1,0 +1,285 @@
+// Binary operations, enter and the equals key.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+#include "engine/power_rule.h"
+
+namespace orv {
+
+namespace {
+
+constexpr Real kTwoTo63 = 9223372036854775808.0L;
+
+// Values outside the signed 64-bit range cannot become an integer operand.
+int64_t toInt64(Real value) {
+    if (!(value >= -kTwoTo63 && value < kTwoTo63)) throw CalcFailure("integer overflow");
+    return static_cast<int64_t>(value);
+}
+
+int64_t truncatedInt64(Real value) { return toInt64(std::truncl(value)); }
+
+int64_t shifted(int64_t value, int64_t countOperand, bool left) {
+    unsigned count = static_cast<uint64_t>(countOperand) & 0xFF;
+    if (count >= 64 && count < 128) return 0;
+    if (count >= 128) count &= 0x1F;
+    uint64_t bits = static_cast<uint64_t>(value);
+    return static_cast<int64_t>(left ? bits << count : bits >> count);
+}
+
+// How many additions the modulo loop may make before it is judged too slow.
+constexpr uint64_t kModuloLoopBudget = 10'000'000;
+
+// The loop sums B until it reaches A; once the sum stops growing it never
+// would, and a very long loop is computed directly when every partial sum is
+// exact, so the result is the one the loop would give.
+Real moduloByAddition(Real x, Real y) {
+    Real a = std::fabsl(x);
+    Real b = std::fabsl(y);
+    Real s = b;
+    uint64_t steps = 0;
+    while (s < a) {
+        if (b == 0 || s + b == s) throw CalcFailure("modulo does not converge");
+        if (++steps > kModuloLoopBudget) {
+            int exponent = 0;
+            Real mantissa = std::frexpl(b, &exponent);
+            Real odd = std::ldexpl(mantissa, 64);
+            while (std::fmodl(odd, 2) == 0) odd /= 2;
+            Real k = std::ceill(a / b);
+            if (k * odd >= 18446744073709551616.0L) throw CalcFailure("modulo does not converge");
+            // Every multiple of b up to k*b is exact: the loop's sums are exact too.
+            while ((k - 1) * b >= a) k -= 1;
+            while (k * b < a) k += 1;
+            s = k * b;
+            break;
+        }
+        s += b;
+    }
+    if (s == a) return 0;
+    return a - (s - b);
+}
+
+bool endsWithOperator(const std::string& text) {
+    if (text.empty()) return false;
+    char last = text.back();
+    return last == '*' || last == '+' || last == '-' || last == '/';
+}
+
+}  // namespace
+
+void Calculator::radixIn() {
+    if (s_.radixMode == Radix::Dec) return;
+    s_.entryText = toDecimal(s_.entryText, s_.radixMode);
+    s_.operandText = toDecimal(s_.operandText, s_.radixMode);
+}
+
+void Calculator::radixOut() {
+    if (s_.radixMode == Radix::Dec) return;
+    s_.entryText = fromDecimal(s_.entryText, s_.radixMode);
+    s_.operandText = fromDecimal(s_.operandText, s_.radixMode);
+}
+
+// Codes 1-4 work out the formula line; `stopped` tells that the line holds no
+// formula, in which case enter does nothing more.
+Real Calculator::computeArithmetic(bool& stopped) {
+    std::string text = s_.formulaLine;
+    size_t prefix = text.find(kFormulaPrefix);
+    if (prefix == std::string::npos) {
+        stopped = true;
+        return 0;
+    }
+    text.erase(prefix, std::string(kFormulaPrefix).size());
+    if (size_t space = text.find(' '); space != std::string::npos) text.erase(space, 1);
+    while (hasOperator(text)) {
+        std::string next = EvalFormula(text, false, *this);
+        // A step that changes nothing would never finish: the formula is invalid.
+        if (next == text) return 0;
+        text = next;
+    }
+    return parseNumber(text).value_or(0);
+}
+
+Real Calculator::computeDirect() {
+    if (!s_.operandText.empty() && s_.operandText.back() == '.') s_.operandText.pop_back();
+    Real x = parseOrFail(s_.operandText);
+    Real y = parseOrFail(s_.entryText);
+    switch (s_.pendingOp) {
+        case 5:
+            return powerRule(x, y);
+        case 6: {
+            if (y == 0) throw CalcFailure("division by zero");
+            Real root = powerRule(std::fabsl(x), checked(1 / y));
+            return x < 0 ? -root : root;
+        }
+        case 7:
+            return moduloByAddition(x, y);
+        case 8:
+            return static_cast<Real>(truncatedInt64(x) | truncatedInt64(y));
+        case 9:
+            return static_cast<Real>(truncatedInt64(x) & truncatedInt64(y));
+        case 10:
+            return static_cast<Real>(truncatedInt64(x) ^ truncatedInt64(y));
+        case 11:
+        case 12:
+            return static_cast<Real>(
+                shifted(truncatedInt64(x), truncatedInt64(y), s_.pendingOp == 11));
+        default:
+            return 0;
+    }
+}
+
+void Calculator::enter() {
+    for (Lamp lamp : {Lamp::AddOn, Lamp::SumOn, Lamp::SubOn, Lamp::DivOn}) setLamp(lamp, false);
+    if (s_.operandText.empty() || s_.entryText.empty() || s_.pendingOp == 0) {
+        s_.nothingEvaluated = true;
+        return;
+    }
+    try {
+        radixIn();
+        if (!s_.operandText.empty() && s_.operandText.back() == '.') s_.operandText.pop_back();
+        Real result = 0;
+        if (s_.pendingOp <= 4) {
+            bool stopped = false;
+            result = computeArithmetic(stopped);
+            if (stopped) return;
+        } else {
+            result = computeDirect();
+        }
+        s_.operandText = formatValue(result);
+        s_.entryText.clear();
+        s_.displayValue = result;
+        radixOut();
+        kov_play(s_.operandText);
+        s_.pointEntered = false;
+    } catch (const CalcFailure&) {
+        errorPath();
+    }
+}
+
+void Calculator::arithmeticKey(int op, MouseButton button) {
+    static constexpr char kSymbols[] = {'+', '-', '*', '/'};
+    static constexpr const char* kVoice[] = {"+", "_", "*", "/"};
+    static constexpr Lamp kLamps[] = {Lamp::AddOn, Lamp::SubOn, Lamp::SumOn, Lamp::DivOn};
+    if (button != MouseButton::Left) return;
+    enter();
+    s_.pendingOp = op;
+    if (s_.formulaText == kFormulaPrefix) s_.formulaTerm = formatValue(s_.displayValue);
+    if (s_.formulaText.empty()) {
+        s_.formulaText = kFormulaPrefix;
+        s_.formulaTerm = formatValue(s_.displayValue);
+    }
+    s_.formulaText += s_.formulaTerm;
+    if (endsWithOperator(s_.formulaText)) s_.formulaText.pop_back();
+    s_.formulaText += kSymbols[op - 1];
+    setFormulaLine(s_.formulaText + " ");
+    s_.formulaTerm.clear();
+    speak(kVoice[op - 1]);
+    s_.afterEquals = false;
+    setLamp(kLamps[op - 1], true);
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
+    s_.entryText.clear();
+}
+
+void Calculator::logicKey(int op, MouseButton button) {
+    if (button != MouseButton::Left) return;
+    enter();
+    s_.pendingOp = op;
+    resetFormulaLineToBanner();
+    s_.afterEquals = false;
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
+    s_.entryText.clear();
+}
+
+void Calculator::kycfMouseDown(MouseButton button) {
+    if (button == MouseButton::Middle || s_.radixMode != Radix::Dec) return;
+    enter();
+    s_.pendingOp = button == MouseButton::Left ? 5 : 6;
+    s_.afterEquals = false;
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
+    s_.entryText.clear();
+}
+
+void Calculator::shiftKey(int op, MouseButton button) {
+    if (button == MouseButton::Middle) return;
+    if (button == MouseButton::Left) {
+        enter();
+        s_.pendingOp = op;
+        s_.afterEquals = false;
+        s_.pointEntered = false;
+        s_.shownNegative = false;
+        if (!s_.entryText.empty()) s_.operandText = s_.entryText;
+        s_.entryText.clear();
+        return;
+    }
+    // The right button shifts the shown value once.
+    enter();
+    try {
+        radixIn();
+        const std::string& operand = s_.operandText;
+        bool useOperand = !operand.empty() && operand != "0" && operand != "0.";
+        const std::string& source = useOperand ? operand : s_.entryText;
+        Real value = source.empty() ? 0 : parseOrFail(source);
+        int64_t n = shifted(toInt64(roundEven(value)), 1, op == 11);
+        s_.displayValue = static_cast<Real>(n);
+        s_.entryText = formatValue(s_.displayValue);
+        s_.operandText = s_.entryText;
+        radixOut();
+        kov_play(s_.entryText);
+        s_.pendingOp = 0;
+    } catch (const CalcFailure&) {
+        errorPath();
+    }
+}
+
+void Calculator::kdyMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) return;
+    s_.equalsInProgress = true;
+    enter();
+    if (s_.nothingEvaluated) {
+        if (!s_.entryText.empty())
+            kov_play(s_.entryText);
+        else if (!s_.operandText.empty())
+            kov_play(s_.operandText);
+    }
+    s_.nothingEvaluated = false;
+    s_.equalsInProgress = false;
+    s_.pendingOp = 0;
+    s_.formulaText.clear();
+    s_.afterEquals = true;
+    if (s_.formulaLine == kDivisionByZeroMessage || !s_.voiceOn) return;
+    readOut();
+}
+
+// Speaks "=", rewrites the formula line without its trailing operator so the
+// next operator continues from the shown result, then reads the result out.
+// Keys pressed during the pauses run inside them.
+void Calculator::readOut() {
+    speak("=");
+    port_.pause(420, true);
+    std::string line = s_.formulaLine;
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    if (endsWithOperator(line)) line.pop_back();
+    s_.formulaText = line;
+    s_.formulaTerm.clear();
+    setFormulaLine(s_.formulaText + " ");
+    try {
+        s_.formulaText = kFormulaPrefix + toDecimal(s_.shownText, s_.radixMode);
+    } catch (const CalcFailure&) {
+        s_.formulaText = std::string(kFormulaPrefix) + s_.shownText;
+    }
+    if (s_.radixMode == Radix::Hex) return;
+    size_t count = s_.shownText.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i < s_.shownText.size()) speak(std::string(1, s_.shownText[i]));
+        port_.pause(280, true);
+    }
+}
+
+}  // namespace orv

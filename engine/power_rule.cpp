@@ -1,0 +1,43 @@
+#include "engine/power_rule.h"
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+constexpr Real kMaxIntegralExponent = 2147483647.0L;
+
+// x multiplied by itself n times, one factor at a time: the rounding of each
+// product is part of the result. Once the product is 0 or infinite, further
+// factors cannot change it, and |x| = 1 only flips the sign.
+Real repeatedProduct(Real x, long n) {
+    if (x == 1 || n == 0) return 1;
+    if (x == -1) return (n % 2 == 0) ? 1 : -1;
+    Real product = 1;
+    for (long i = 0; i < n; ++i) {
+        product *= x;
+        if (product == 0 || std::isinf(product)) break;
+    }
+    return product;
+}
+
+}  // namespace
+
+Real powerRule(Real base, Real exponent) {
+    if (exponent == 0) return 1;
+    if (base == 0 && exponent > 0) return 0;
+    if (std::truncl(exponent) == exponent && std::fabsl(exponent) <= kMaxIntegralExponent) {
+        Real product = repeatedProduct(base, static_cast<long>(std::fabsl(exponent)));
+        if (exponent < 0) {
+            if (product == 0) throw CalcFailure("division by zero");
+            product = 1 / product;
+        }
+        return checked(product);
+    }
+    if (base < 0) throw CalcFailure("invalid operation");
+    if (base == 0) throw CalcFailure("division by zero");
+    return checked(std::expl(exponent * std::logl(base)));
+}
+
+}  // namespace orv
