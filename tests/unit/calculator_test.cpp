@@ -1,0 +1,283 @@
+// Key sequences through the headless face: number entry, operators, the
+// equals key, memory and the display pipeline.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/headless_face.h"
+#include "engine/calculator.h"
+
+namespace orv {
+namespace {
+
+struct Rig {
+    HeadlessFace face;
+    Calculator calc{face};
+    explicit Rig(bool voice = false) {
+        calc.state().voiceOn = voice;
+        calc.start();
+    }
+    // Presses space-separated control names; "NAME:r" uses the right button.
+    void keys(const std::string& sequence) {
+        std::istringstream words(sequence);
+        std::string key;
+        while (words >> key) {
+            MouseButton button = MouseButton::Left;
+            if (key.size() > 2 && key.substr(key.size() - 2) == ":r") {
+                button = MouseButton::Right;
+                key.resize(key.size() - 2);
+            }
+            ASSERT_TRUE(calc.press(key, button)) << key;
+        }
+    }
+    const CalcState& s() const { return calc.state(); }
+};
+
+struct SequenceCase {
+    const char* keys;
+    const char* display;
+};
+
+class Sequences : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(Sequences, ShowExpectedDisplay) {
+    Rig rig;
+    rig.keys(GetParam().keys);
+    EXPECT_EQ(rig.face.display(), GetParam().display) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Sequences,
+    ::testing::Values(
+        // entry
+        SequenceCase{"k0 k0 k5", "5"}, SequenceCase{"k1 k2 k3 tg", "12"},
+        SequenceCase{"k1 k2 tg", "0"}, SequenceCase{"k1 kp tg kp k5", "0.5"},
+        SequenceCase{"kp kp k5", "0.5"}, SequenceCase{"k1 k2 kzf", "-12"},
+        SequenceCase{"k1 k2 kzf kzf", "12"}, SequenceCase{"kzf", "0."},
+        // precedence through the formula line, quirks included
+        SequenceCase{"k1 kadd k2 ksum", "3"}, SequenceCase{"k1 kadd k2 ksum k3 kdy", "7"},
+        SequenceCase{"k1 kdiv k3 ksum k3 kdy", "0.999999999999"},
+        SequenceCase{"k5 kadd kdy", "5"}, SequenceCase{"k5 kadd kdy kdy", "5"},
+        SequenceCase{"k5 kadd ksum k2 kdy", "10"},
+        SequenceCase{"k2 kadd k3 kdy kadd k4 kdy", "9"},
+        SequenceCase{"k2 kadd k7 kdy kzf", "-9"}, SequenceCase{"k2 kadd k7 kdy kzf kzf", "9"},
+        SequenceCase{"k5 kadd k3 ce k2 kdy", "2"},
+        SequenceCase{"k5 kdiv k0 kdy", "0"}, SequenceCase{"k1 kadd k5 kdiv k0 kdy", "1"},
+        // direct operations
+        SequenceCase{"k2 kycf k1 k0 kdy", "1024"}, SequenceCase{"k8 kycf:r k3 kdy", "2"},
+        SequenceCase{"k8 kzf kycf:r k2 kdy", "-2.82842712474"},
+        SequenceCase{"k0 kycf k1 kzf kdy", "......"}, SequenceCase{"k2 kycf:r k0 kdy", "......"},
+        SequenceCase{"k7 kzf kmod k3 kdy", "1"}, SequenceCase{"k7 kmod k3 kzf kdy", "1"},
+        SequenceCase{"k6 kmod k3 kdy", "0"}, SequenceCase{"k2 kmod k5 kdy", "2"},
+        SequenceCase{"k5 kmod k0 kdy", "......"},
+        SequenceCase{"k5 kp k9 kor k2 kdy", "7"}, SequenceCase{"k1 kzf kand k2 k5 k5 kdy", "255"},
+        SequenceCase{"k1 k2 kxor k1 k0 kdy", "6"},
+        SequenceCase{"k1 k_shl k4 kdy", "16"}, SequenceCase{"k1 k_shl k6 k4 kdy", "0"},
+        SequenceCase{"k1 k_shl k6 k3 kdy", "-9.22337203685"},
+        SequenceCase{"k2 kzf k_shr k1 kdy", "9.223372036854"},
+        SequenceCase{"k1 k_shl k1 kzf kdy", "2147483648"},
+        SequenceCase{"k5 k_shl:r", "10"}, SequenceCase{"k5 k_shr:r", "2"},
+        // memory
+        SequenceCase{"k5 ms c mr", "5"}, SequenceCase{"mr", "0."},
+        SequenceCase{"k5 ms c k3 madd mr", "8"}, SequenceCase{"k5 ms c k3 madd mr c k2 msum mr", "16"},
+        SequenceCase{"k7 kadd k5 kdy ms k3", "123"}));
+
+TEST(Entry, LengthLimits) {
+    Rig rig;
+    rig.keys("k1 k2 k3 k4 k5 k6 k7 k8 k9 k1 k2 k3 k4 k5 k6");
+    EXPECT_EQ(rig.s().entryText, "12345678912345");
+
+    Rig separated;
+    separated.calc.settings().separators = true;
+    separated.keys("k1 k2 k3 k4 k5 k6 k7 k8 k9 k1 k2 k3 kp");
+    EXPECT_EQ(separated.s().entryText, "12345678912");
+    EXPECT_EQ(separated.face.display(), "12,345,678,912");
+}
+
+TEST(Entry, DigitAfterEqualsStartsAfreshOperatorChains) {
+    Rig rig;
+    rig.keys("k2 kadd k3 kdy");
+    EXPECT_EQ(rig.s().operandText, "5");
+    EXPECT_TRUE(rig.s().afterEquals);
+    rig.keys("k4");
+    EXPECT_EQ(rig.s().operandText, "");
+    EXPECT_EQ(rig.s().entryText, "4");
+}
+
+TEST(Operators, FormulaLineAndPendingOperator) {
+    Rig rig;
+    rig.keys("k5 kadd ksum");
+    EXPECT_EQ(rig.face.formulaLine(), "输入:5* ");
+    EXPECT_EQ(rig.s().pendingOp, 3);
+    EXPECT_TRUE(rig.face.lamp(Lamp::SumOn));
+    rig.keys("k2");
+    EXPECT_EQ(rig.face.formulaLine(), "输入:5*2 ");
+    EXPECT_FALSE(rig.face.lamp(Lamp::SumOn));
+}
+
+TEST(Operators, DivisionByZeroResetsAndKeepsMessage) {
+    Rig rig(true);
+    rig.keys("k1 kdiv k0");
+    rig.face.clearEvents();
+    rig.keys("kdy");
+    EXPECT_EQ(rig.face.formulaLine(), "错误!除数不能为零.");
+    EXPECT_EQ(rig.face.display(), "0.");
+    EXPECT_EQ(rig.face.events().spoken, std::vector<std::string>({"se"}));
+    rig.keys("k5");
+    EXPECT_EQ(rig.face.formulaLine(), "错误!除数不能为零.");
+}
+
+TEST(Operators, BinaryModeGoesThroughDecimalFormula) {
+    Rig rig;
+    rig.calc.Image5MouseDown(MouseButton::Left, 87, 52);
+    rig.keys("k1 k0 k1");
+    EXPECT_EQ(rig.s().displayValue, 5);
+    rig.keys("kadd k1 kdy");
+    EXPECT_EQ(rig.face.display(), "110");
+}
+
+TEST(Equals, ReadOutSpeaksEveryCharacter) {
+    Rig rig(true);
+    rig.keys("k1 k2 kzf kp k5 kadd k0");
+    rig.face.clearEvents();
+    rig.keys("kdy");
+    std::vector<std::string> spoken = rig.face.events().spoken;
+    EXPECT_EQ(spoken, (std::vector<std::string>{"=", "-", "1", "2", ".", "5"}));
+    EXPECT_EQ(rig.face.formulaLine(), "输入:-12.5+0 ");
+    EXPECT_EQ(rig.s().formulaText, "输入:-12.5");
+    EXPECT_EQ(rig.face.events().pauses, (std::vector<int>{420, 280, 280, 280, 280, 280}));
+}
+
+TEST(Equals, HexSpeaksOnlyEquals) {
+    Rig rig(true);
+    rig.calc.Image5MouseDown(MouseButton::Left, 9, 45);
+    rig.keys("ka kadd k1 kdy kadd k1");
+    rig.face.clearEvents();
+    rig.keys("kdy");
+    EXPECT_EQ(rig.face.display(), "C");
+    EXPECT_EQ(rig.face.events().spoken, std::vector<std::string>{"="});
+}
+
+TEST(Equals, KeyPressedDuringReadOutRunsInsideIt) {
+    Rig rig(true);
+    rig.keys("k1 kadd k2");
+    rig.face.queueDuringPause([&] { rig.keys("k7"); });
+    rig.face.clearEvents();
+    rig.keys("kdy");
+    // The 7 ran in the pause after "=", before the read-out of the result.
+    EXPECT_EQ(rig.face.events().spoken, (std::vector<std::string>{"=", "7", "7"}));
+    EXPECT_EQ(rig.s().entryText, "7");
+}
+
+TEST(Pipeline, OverflowLampAndTooltip) {
+    Rig rig;
+    rig.keys("k1 kdiv k3 kdy");
+    EXPECT_EQ(rig.face.display(), "0.333333333333");
+    EXPECT_TRUE(rig.face.lamp(Lamp::ErrorOn));
+    EXPECT_EQ(rig.face.tooltip(), "0.333333333333333");
+}
+
+TEST(Pipeline, PrecisionRoundsWhatIsShownNotTheEntry) {
+    Rig rig;
+    rig.calc.settings().precision = "2";
+    std::vector<std::string> shown;
+    for (const char* key : {"k3", "kp", "k1", "k4", "k1", "k5"}) {
+        rig.keys(key);
+        shown.push_back(rig.face.display());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "3", "3.1", "3.14", "3.14", "3.14"}));
+    EXPECT_EQ(rig.s().entryText, "3.1415");
+
+    Rig zero;
+    zero.calc.settings().precision = "0";
+    zero.keys("k2 kp k5");
+    EXPECT_EQ(zero.face.display(), "2");
+    zero.keys("c k3 kp k5");
+    EXPECT_EQ(zero.face.display(), "4");
+}
+
+TEST(Pipeline, ZeroTextsWithSeparators) {
+    Rig plain;
+    plain.keys("k5 ksub k5 kdy");
+    EXPECT_EQ(plain.face.display(), "0");
+    Rig separated;
+    separated.calc.settings().separators = true;
+    separated.keys("k5 ksub k5 kdy");
+    EXPECT_EQ(separated.face.display(), "0.");
+    separated.keys("c k1 kp");
+    EXPECT_EQ(separated.face.display(), "1");
+    EXPECT_EQ(separated.s().shownText, "1.");
+}
+
+TEST(Pipeline, OutputStepComposesFormulaAndForm) {
+    Rig rig;
+    rig.calc.state().autoOutputOn = true;
+    rig.calc.settings().withFormula = true;
+    rig.keys("k1 kadd k2 ksum k3 kdy");
+    EXPECT_EQ(rig.face.events().sent, std::vector<std::string>{"1+2*3=7"});
+
+    Rig yuan;
+    yuan.calc.state().autoOutputOn = true;
+    yuan.calc.settings().outputForm = OutputForm::N5;
+    yuan.calc.settings().copyOutput = true;
+    yuan.keys("k2 k5 kdiv k2 kdy");
+    EXPECT_EQ(yuan.face.events().sent, std::vector<std::string>{"￥12.50"});
+    EXPECT_EQ(yuan.face.clipboardText(), "￥12.50");
+
+    Rig cleared;
+    cleared.calc.state().autoOutputOn = true;
+    cleared.keys("c kdy");
+    EXPECT_TRUE(cleared.face.events().sent.empty());
+}
+
+TEST(Failures, ErrorPathAndRecovery) {
+    Rig rig(true);
+    rig.keys("k0 kycf k1 kzf");
+    rig.face.clearEvents();
+    rig.keys("kdy");
+    EXPECT_EQ(rig.face.display(), "......");
+    EXPECT_EQ(rig.s().displayValue, 0);
+    EXPECT_EQ(rig.s().entryText, "");
+    EXPECT_EQ(rig.s().operandText, "");
+    EXPECT_EQ(rig.face.events().spoken.front(), "se");
+    rig.keys("k4");
+    EXPECT_EQ(rig.face.display(), "4");
+}
+
+TEST(Failures, ShiftOutsideSixtyFourBitsTakesErrorPath) {
+    Rig rig;
+    rig.keys("k9 kycf k3 k0 kdy");  // 9^30 is beyond the signed 64-bit range
+    rig.keys("k_shl:r");
+    EXPECT_EQ(rig.face.display(), "......");
+}
+
+TEST(Failures, ModuloWithTinyDivisorEndsInsteadOfLooping) {
+    Rig rig;
+    // 1E18 mod 0.1: the sums stop being exact long before they reach 1E18.
+    rig.keys("k1 k0 kycf k1 k8 kdy kmod k0 kp k1 kdy");
+    EXPECT_EQ(rig.face.display(), "......");
+    Rig exact;
+    // 2^40 mod 3: every partial sum is exact, so the answer is the remainder.
+    exact.keys("k2 kycf k4 k0 kdy kmod k3 kdy");
+    EXPECT_EQ(exact.face.display(), "1");
+}
+
+TEST(Memory, DivideByZeroLeavesMemoryAndLightsLamp) {
+    Rig rig;
+    rig.keys("k5 mdiv");
+    EXPECT_EQ(rig.s().memoryValue, 0);
+    EXPECT_TRUE(rig.face.lamp(Lamp::MemOn));
+    rig.keys("mc");
+    EXPECT_FALSE(rig.face.lamp(Lamp::MemOn));
+    EXPECT_EQ(rig.face.display(), "5");
+}
+
+TEST(Memory, OtherRadixesOnlyPress) {
+    Rig rig;
+    rig.calc.Image5MouseDown(MouseButton::Left, 9, 45);
+    rig.keys("k5 ms");
+    EXPECT_FALSE(rig.face.lamp(Lamp::MemOn));
+}
+
+}  // namespace
+}  // namespace orv
