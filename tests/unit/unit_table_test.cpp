@@ -1,0 +1,163 @@
+#include "tools/unit_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+struct CellCase {
+    int column;
+    int row;
+    std::string text;
+};
+
+void expectCells(const UnitTable& table, const std::vector<CellCase>& cases) {
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE("column " + std::to_string(c.column) + " row " + std::to_string(c.row));
+        EXPECT_EQ(table.cell(c.column, c.row), c.text);
+    }
+}
+
+TEST(UnitTable, DefaultMainUnitsReadOneAsTheBaseUnit) {
+    UnitTable table;
+    table.refreshAll("1");
+    expectCells(table, {
+                           {0, 1, "1 米"},
+                           {0, 6, "0.001 公里"},
+                           {0, 12, "39.37 英寸"},
+                           {0, 13, "3.2808 英尺"},
+                           {0, 16, "0.000539665 海里"},
+                           {1, 9, "0.0022045855 磅"},
+                           {1, 11, "0.0000009842 英(长)吨"},
+                           {3, 8, "264.18 美加仑"},
+                           {5, 5, "737.5627 英尺·磅/秒"},
+                           {9, 1, "8192 位(Bit)"},
+                           {9, 2, "1024 字节(Byte)"},
+                           {9, 5, "1 千字节(KB)"},
+                           {9, 6, "0.0009765625 兆字节(MB)"},
+                           {9, 7, "0.000000953674316 千兆字节(GB)"},
+                           {9, 8, "0.000000000931323 兆兆字节(TB)"},
+                       });
+}
+
+TEST(UnitTable, EveryUnitRowIsFilledAndRowsBelowStayBlank) {
+    UnitTable table;
+    table.refreshAll("2.5");
+    for (int column = 0; column < UnitTable::kColumns; ++column) {
+        SCOPED_TRACE(column);
+        for (int row = 1; row <= UnitTable::kMaxUnitRows; ++row) {
+            const bool unitRow = row <= UnitTable::unitCount(column);
+            EXPECT_EQ(table.cell(column, row).empty(), !unitRow) << "row " << row;
+        }
+    }
+    EXPECT_EQ(table.cell(4, 3), "2452500 达因(克·厘米/秒^2)");
+}
+
+TEST(UnitTable, ShownNumberIsReadInTheMainUnit) {
+    UnitTable table;
+    ASSERT_TRUE(table.setMainUnitRow(0, 12));  // 英寸
+    ASSERT_TRUE(table.setMainUnitRow(1, 2));   // 公斤
+    table.refreshAll("1");
+    expectCells(table, {
+                           {0, 1, "0.025400050800102 米"},
+                           {0, 12, "1 英寸"},
+                           {0, 4, "25.4000508001016 毫米"},
+                           {1, 1, "1000 克"},
+                           {1, 3, "0.001 吨"},
+                       });
+}
+
+TEST(UnitTable, MainUnitChoiceKeepsToTheColumnsUnits) {
+    UnitTable table;
+    EXPECT_EQ(table.mainUnitRow(0), 1);
+    EXPECT_EQ(table.mainUnitRow(9), 5);
+    EXPECT_FALSE(table.setMainUnitRow(4, 5));  // blank cell below the four forces
+    EXPECT_FALSE(table.setMainUnitRow(4, 0));
+    EXPECT_EQ(table.mainUnitRow(4), 1);
+    EXPECT_FALSE(table.setMainUnitRow(10, 1));
+    EXPECT_EQ(table.mainUnitRow(10), 0);
+    EXPECT_TRUE(table.setMainUnitRow(0, 16));
+    EXPECT_EQ(table.mainUnitRow(0), 16);
+}
+
+TEST(UnitTable, TemperatureFollowsItsMainUnit) {
+    UnitTable table;
+    table.geths(8, "100");
+    expectCells(table, {{8, 1, "100 摄氏温度(℃)"}, {8, 2, "212 华氏温度(℉)"}});
+    table.geths(8, "-40");
+    expectCells(table, {{8, 1, "-40 摄氏温度(℃)"}, {8, 2, "-40 华氏温度(℉)"}});
+    ASSERT_TRUE(table.setMainUnitRow(8, 2));
+    table.geths(8, "212");
+    expectCells(table, {{8, 1, "100 摄氏温度(℃)"}, {8, 2, "212 华氏温度(℉)"}});
+    table.geths(8, "0");
+    EXPECT_EQ(table.cell(8, 1), "-17.777777777777778 摄氏温度(℃)");
+}
+
+TEST(UnitTable, DegreesMinutesSecondsWithoutCarry) {
+    const struct {
+        const char* shown;
+        const char* text;
+    } cases[] = {
+        {"1.5", " 1°30′0″"},    {"30.2625", " 30°15′45″"}, {"0.99999", " 0°59′60″"},
+        {"-1.5", " -1°-30′0″"}, {"-0.5", " 0°-30′0″"},     {"0.", " 0°0′0″"},
+    };
+    UnitTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        table.geths(UnitTable::kDegreesColumn, c.shown);
+        EXPECT_EQ(table.cell(UnitTable::kDegreesColumn, 1), c.text);
+    }
+}
+
+TEST(UnitTable, TextThatIsNotANumberLeavesTheTableAlone) {
+    UnitTable table;
+    table.refreshAll("3");
+    std::vector<std::vector<std::string>> before;
+    for (int column = 0; column < UnitTable::kColumns; ++column)
+        before.push_back(table.cells(column));
+    for (const char* text : {"......", "", "1,000", "1E99999", "-"}) {
+        SCOPED_TRACE(text);
+        table.refreshAll(text);
+        for (int column = 0; column < UnitTable::kColumns; ++column)
+            EXPECT_EQ(table.cells(column), before[static_cast<std::size_t>(column)]);
+    }
+}
+
+TEST(UnitTable, OverflowingConversionShowsTheErrorTextInItsCellOnly) {
+    UnitTable table;
+    table.refreshAll("1E4930");
+    expectCells(table, {
+                           {0, 1, "1E4930 米"},
+                           {0, 3, "1E4932 厘米"},
+                           {0, 4, "...... 毫米"},
+                           {0, 5, "...... 微米"},
+                           {0, 6, "1E4927 公里"},
+                           {9, 1, "...... 位(Bit)"},
+                           {9, 5, "1E4930 千字节(KB)"},
+                           {10, 1, " 1E4930°0′0″"},
+                       });
+    table.geths(8, "1E4932");
+    expectCells(table, {{8, 1, "1E4932 摄氏温度(℃)"}, {8, 2, "...... 华氏温度(℉)"}});
+}
+
+TEST(UnitTable, ValuesBelowTheLastDecimalShowAsZero) {
+    UnitTable table;
+    table.geths(0, "0.0000000000001");
+    EXPECT_EQ(table.cell(0, 1), "0.0000000000001 米");
+    EXPECT_EQ(table.cell(0, 6), "0 公里");
+    EXPECT_EQ(table.cell(0, 5), "0.0000001 微米");
+}
+
+TEST(UnitTable, RejectsCellsOutsideTheTable) {
+    UnitTable table;
+    EXPECT_THROW(table.geths(11, "1"), std::out_of_range);
+    EXPECT_THROW(table.cell(0, 17), std::out_of_range);
+    EXPECT_THROW(UnitTable::unitName(4, 5), std::out_of_range);
+    EXPECT_THROW(UnitTable::factor(8, 1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace orv
