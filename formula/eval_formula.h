@@ -6,7 +6,8 @@
 namespace orv {
 
 inline constexpr const char* kInvalidExpression = "无效的表达式!";
-inline constexpr const char* kInvalidInputMessage = "输入的表达式无效或含有无效字符！请按格式输入！";
+inline constexpr const char* kInvalidInputMessage =
+    "输入的表达式无效或含有无效字符！请按格式输入！";
 inline constexpr const char* kErrorCaption = "错误！";
 
 // What a step needs from the calculator around it.
@@ -37,5 +38,10 @@ private:
 };
 
 std::string EvalFormula(const std::string& text, bool showErrors, EvalHost& host);
+
+// Whether a formula still has an operation to do: "+", "*", "/", or a "-" after
+// the first character (a leading "-" is the sign of a number). The equals key
+// and the grab step the formula while this holds.
+bool hasOperator(const std::string& text);
 
 }  // namespace orv

@@ -1,0 +1,205 @@
+#include "formula/eval_formula.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+class RecordingHost : public EvalHost {
+public:
+    explicit RecordingHost(bool degreesMode = true) : degrees_(degreesMode) {}
+    bool degrees() const override { return degrees_; }
+    void divisionByZero() override { ++divisionsByZero; }
+    void showErrorBox(const std::string& text, const std::string& caption) override {
+        boxes.push_back(caption + " " + text);
+    }
+    void processEvents() override { ++eventsProcessed; }
+
+    int divisionsByZero = 0;
+    int eventsProcessed = 0;
+    std::vector<std::string> boxes;
+
+private:
+    bool degrees_;
+};
+
+// Steps until the text no longer changes (the panel's way of finishing).
+std::vector<std::string> stepsOf(std::string text, EvalHost& host) {
+    std::vector<std::string> steps;
+    for (int i = 0; i < 64; ++i) {
+        std::string next = EvalFormula(text, true, host);
+        if (next == text) break;
+        steps.push_back(next);
+        text = next;
+    }
+    return steps;
+}
+
+std::string reduced(const std::string& text, bool degrees = true) {
+    RecordingHost host(degrees);
+    const auto steps = stepsOf(text, host);
+    return steps.empty() ? text : steps.back();
+}
+
+const std::string kBox = std::string(kErrorCaption) + " " + kInvalidInputMessage;
+
+TEST(EvalFormula, WorkedExampleInDegreesTakesSixSteps) {
+    RecordingHost host;
+    const std::vector<std::string> expected = {
+        "2+8/49+0.017452406437284+SQRT(2.23606797749979,3)*2",
+        "2+0.163265306122449+0.017452406437284+1.307660486011831*2",
+        "2+0.163265306122449+0.017452406437284+2.615320972023662",
+        "2.163265306122449+0.017452406437284+2.615320972023662",
+        "2.180717712559733+2.615320972023662",
+        "4.796038684583395",
+    };
+    EXPECT_EQ(stepsOf("2+(18-10)/7^2+sin(1)+sqrt(sqrt(5),3)*2", host), expected);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_GT(host.eventsProcessed, 0) << "the search back for \"(\" lets events run";
+}
+
+TEST(EvalFormula, SingleSteps) {
+    struct Case {
+        const char* text;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"1+2*3", "1+6"},
+        {"2-(-3)", "2--3"},
+        {"2--3", "5"},
+        {"sin(1+2)*2", "SIN(3)*2"},  // a bracket after a name keeps its brackets
+        {"(1+2*3)", "(1+6)"},        // still more than one number
+        {"(-4)", "-4"},
+        {"2^3^2", "8^2"},
+        {"3*-2^2", "12"},  // the power, then the operator of the same step
+        {"1-2^2", "-3"},   // that "-" subtracts: it follows a digit
+        {"12", "12"},
+        {"-5", "-5"},
+        {"(5", "(5"},  // an unclosed bracket is left alone
+        {"sqrt( 2 )", "1.414213562373095"},
+        {"2.^3", "2.^3"},  // no power without a digit before "^"
+        {"SQRT(1,2,3)", "SQRT(1,2,3)"},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        EXPECT_EQ(EvalFormula(c.text, true, host), c.next) << c.text;
+        EXPECT_TRUE(host.boxes.empty()) << c.text;
+    }
+}
+
+TEST(EvalFormula, ReducesToNumbers) {
+    struct Case {
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"1+2*3", "7"},
+        {"1/3*3", "0.999999999999999"},  // 1/3 is written back with 15 decimals
+        {"-5+-3", "-8"},
+        {"-(2+3)", "-5"},
+        {"2^3^2", "64"},
+        {"-2^2", "4"},
+        {"(1+2)-2^2", "-1"},
+        {"2^-2", "0.25"},
+        {"-2^3", "-8"},
+        {"sin(1+2)*2", "0.104671912485888"},
+        {"SQRT(16)", "4"},
+        {"SQRT(-8,3)", "2"},
+        {"SQRT(8,-3)", "0.5"},
+        {"COTA(0)", "90"},
+        {"sina(0.5)", "30"},
+        {"cos(60)", "0.5"},
+        {"tan(45)", "1"},
+        {"LN(-1)", "0"},
+        {"lg(1000)", "3"},
+        {"abs(-2.5)", "2.5"},
+        {"SECA(0)", "INF"},
+        {"CSCA(0)", "INF"},
+        {"5.5-2*3", "-0.5"},
+        {"1-5-2", "-6"},
+        {"2*-3+1", "-5"},
+        {"8/-0.5", "-16"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reduced(c.text), c.result) << c.text;
+}
+
+TEST(EvalFormula, RadiansWhenTheHostSaysSo) {
+    EXPECT_EQ(reduced("sin(1)", false), "0.841470984807897");
+    EXPECT_EQ(reduced("COTA(0)", false), "1.570796326794897");
+    EXPECT_EQ(reduced("tana(1)", false), "0.785398163397448");
+}
+
+TEST(EvalFormula, FailuresGiveTheInvalidTextAndABoxWhenAsked) {
+    const char* failing[] = {"LN(0)",      "COT(0)", "CSC(0)",    "SINA(2)", "SECA(0.5)",
+                             "SIN(1.2.3)", "SIN()",  "-8^0.5",    "0^-1",    "5*",
+                             "+5",         "2+*3",   "SQRT(8,0)", "5)",      "9^99999"};
+    for (const char* text : failing) {
+        RecordingHost quiet;
+        EXPECT_EQ(EvalFormula(text, false, quiet), kInvalidExpression) << text;
+        EXPECT_TRUE(quiet.boxes.empty()) << text;
+        RecordingHost loud;
+        EXPECT_EQ(EvalFormula(text, true, loud), kInvalidExpression) << text;
+        EXPECT_EQ(loud.boxes, std::vector<std::string>{kBox}) << text;
+    }
+}
+
+TEST(EvalFormula, ImplicitMultiplicationBeforeABracketFailsWithoutABox) {
+    RecordingHost host;
+    EXPECT_EQ(EvalFormula("5(2)", true, host), kInvalidExpression);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST(EvalFormula, FailureInsideABracketIsReportedByTheInnerStepAndKept) {
+    RecordingHost host;
+    // Two minus signs: the root pass refuses the list, the bracket step then
+    // evaluates "8,-3", which fails.
+    EXPECT_EQ(EvalFormula("SQRT(8,-3)-1", false, host), "SQRT(无效的表达式!)-1");
+    EXPECT_EQ(host.boxes, std::vector<std::string>{kBox});
+    EXPECT_EQ(EvalFormula("SQRT(无效的表达式!)-1", false, host), "SQRT(无效的表达式!)-1");
+}
+
+TEST(EvalFormula, DivisionByZeroResetsTheCalculatorAndGoesOnWithZero) {
+    RecordingHost host;
+    EXPECT_EQ(EvalFormula("1/0+5", true, host), "0+5");
+    EXPECT_EQ(host.divisionsByZero, 1);
+    EXPECT_EQ(EvalFormula("7/-0", true, host), "0");
+    EXPECT_EQ(host.divisionsByZero, 2);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+// The absent operator ranks after a present one however far right it stands.
+TEST(EvalFormula, OperatorsFarIntoALongTextAreFound) {
+    const std::string longOne = "1." + std::string(300, '0');
+    EXPECT_EQ(reduced(longOne + "*3"), "3");
+    EXPECT_EQ(reduced(longOne + "/4"), "0.25");
+    EXPECT_EQ(reduced(longOne + "+2"), "3");
+    EXPECT_EQ(reduced(longOne + "-2"), "-1");
+    EXPECT_EQ(reduced("-" + longOne + "-2"), "-3");
+}
+
+TEST(EvalFormula, PowersFollowThePowerRule) {
+    EXPECT_EQ(reduced("5^0"), "1");
+    EXPECT_EQ(reduced("0^3"), "0");
+    EXPECT_EQ(reduced("-3^3"), "-27");
+    EXPECT_EQ(reduced("1.1^2"), "1.21");
+    EXPECT_EQ(reduced("4^0.5"), "2");
+    EXPECT_EQ(reduced("0.5^100000"), "0");  // underflows to 0 on the way
+}
+
+TEST(HasOperator, LeadingMinusIsASign) {
+    EXPECT_FALSE(hasOperator("-5"));
+    EXPECT_FALSE(hasOperator("5"));
+    EXPECT_FALSE(hasOperator(""));
+    EXPECT_FALSE(hasOperator(kInvalidExpression));
+    EXPECT_TRUE(hasOperator("--5"));
+    EXPECT_TRUE(hasOperator("5-3"));
+    EXPECT_TRUE(hasOperator("-5+3"));
+    EXPECT_TRUE(hasOperator("2*3"));
+    EXPECT_TRUE(hasOperator("2/3"));
+}
+
+}  // namespace
+}  // namespace orv
