@@ -563,7 +563,7 @@ def dial_labels(draw_on, selected):
     shadow = (0, S(0.7), (0, 0, 0, 190))
     # "十六进制" stands upright in the left strip, one character under another
     for i, ch in enumerate("十六进制"):
-        lay = text_layer(size, (S(9), S(30.5 + 10 * i)), ch, cjk, on if selected == "hex" else off,
+        lay = text_layer(size, (S(9), S(30 + 9.8 * i)), ch, cjk, on if selected == "hex" else off,
                          stroke=int(S(0.25)), shadow=shadow)
         draw_on.paste(lay, (0, 0), lay)
     lay = text_layer(size, (S(35), S(9)), "十进制", cjk, on if selected == "den" else off,
