@@ -22,7 +22,7 @@ std::string applyPrecision(const std::string& text, const std::string& precision
     if (auto parsed = parseNumber(precisionSetting)) places = static_cast<int>(*parsed);
     Real value = parseNumber(text).value_or(0);
     if (places <= 0) return formatGeneral(roundEven(value));
-    Real scale = std::powl(10.0L, places);
+    Real scale = std::pow(10.0L, places);
     return formatGeneral(roundEven(value * scale) / scale);
 }
 

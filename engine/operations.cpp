@@ -18,7 +18,7 @@ int64_t toInt64(Real value) {
     return static_cast<int64_t>(value);
 }
 
-int64_t truncatedInt64(Real value) { return toInt64(std::truncl(value)); }
+int64_t truncatedInt64(Real value) { return toInt64(std::trunc(value)); }
 
 int64_t shifted(int64_t value, int64_t countOperand, bool left) {
     unsigned count = static_cast<uint64_t>(countOperand) & 0xFF;
@@ -35,18 +35,18 @@ constexpr uint64_t kModuloLoopBudget = 10'000'000;
 // would, and a very long loop is computed directly when every partial sum is
 // exact, so the result is the one the loop would give.
 Real moduloByAddition(Real x, Real y) {
-    Real a = std::fabsl(x);
-    Real b = std::fabsl(y);
+    Real a = std::fabs(x);
+    Real b = std::fabs(y);
     Real s = b;
     uint64_t steps = 0;
     while (s < a) {
         if (b == 0 || s + b == s) throw CalcFailure("modulo does not converge");
         if (++steps > kModuloLoopBudget) {
             int exponent = 0;
-            Real mantissa = std::frexpl(b, &exponent);
-            Real odd = std::ldexpl(mantissa, 64);
-            while (std::fmodl(odd, 2) == 0) odd /= 2;
-            Real k = std::ceill(a / b);
+            Real mantissa = std::frexp(b, &exponent);
+            Real odd = std::ldexp(mantissa, 64);
+            while (std::fmod(odd, 2) == 0) odd /= 2;
+            Real k = std::ceil(a / b);
             if (k * odd >= 18446744073709551616.0L) throw CalcFailure("modulo does not converge");
             // Every multiple of b up to k*b is exact: the loop's sums are exact too.
             while ((k - 1) * b >= a) k -= 1;
@@ -109,7 +109,7 @@ Real Calculator::computeDirect() {
             return powerRule(x, y);
         case 6: {
             if (y == 0) throw CalcFailure("division by zero");
-            Real root = powerRule(std::fabsl(x), checked(1 / y));
+            Real root = powerRule(std::fabs(x), checked(1 / y));
             return x < 0 ? -root : root;
         }
         case 7:

@@ -27,8 +27,8 @@ Real repeatedProduct(Real x, long n) {
 Real powerRule(Real base, Real exponent) {
     if (exponent == 0) return 1;
     if (base == 0 && exponent > 0) return 0;
-    if (std::truncl(exponent) == exponent && std::fabsl(exponent) <= kMaxIntegralExponent) {
-        Real product = repeatedProduct(base, static_cast<long>(std::fabsl(exponent)));
+    if (std::trunc(exponent) == exponent && std::fabs(exponent) <= kMaxIntegralExponent) {
+        Real product = repeatedProduct(base, static_cast<long>(std::fabs(exponent)));
         if (exponent < 0) {
             if (product == 0) throw CalcFailure("division by zero");
             product = 1 / product;
@@ -37,7 +37,7 @@ Real powerRule(Real base, Real exponent) {
     }
     if (base < 0) throw CalcFailure("invalid operation");
     if (base == 0) throw CalcFailure("division by zero");
-    return checked(std::expl(exponent * std::logl(base)));
+    return checked(std::exp(exponent * std::log(base)));
 }
 
 }  // namespace orv
