@@ -1,0 +1,168 @@
+#include "formula/panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+class BoxRecorder : public EvalHost {
+public:
+    bool degrees() const override { return true; }
+    void divisionByZero() override { ++divisionsByZero; }
+    void showErrorBox(const std::string& text, const std::string& caption) override {
+        EXPECT_EQ(caption, kErrorCaption);
+        boxes.push_back(text);
+    }
+    int divisionsByZero = 0;
+    std::vector<std::string> boxes;
+};
+
+PanelFields typed(const std::string& formula) {
+    return PanelFields{formula, formula, ""};
+}
+
+const char* kExample = "2+(18-10)/7^2+sin(1)+sqrt(sqrt(5),3)*2";
+
+TEST(PanelCleanUp, Table) {
+    struct Case {
+        const char* typed;
+        const char* cleaned;
+    };
+    const Case cases[] = {
+        {"2(3+4)", "2*(3+4)"},
+        {"(1+2)3", "(1+2)*3"},
+        {"(2)3(4)", "(2)*3*(4)"},
+        {"1.(2)", "1.*(2)"},
+        {"(( ))", "()"},  // the outer pair only empties through the removal
+        {"()()1", "1"},
+        {"sin ( 30 )", "sin(30)"},
+        {"3〔长度〕*25〔宽度〕+45〔梁东西方向长度〕*25〔个数〕", "3*25+45*25"},
+        {"（注解）7", "7"},
+        {"（a1）7", "a17"},  // ASCII inside full-width brackets stays
+        {"2\t+1", "2\t+1"},  // only the space character goes
+    };
+    for (const Case& c : cases) EXPECT_EQ(cleanUpFormula(c.typed), c.cleaned) << c.typed;
+}
+
+TEST(PanelCleanUp, BracketCountsAndNumberTest) {
+    EXPECT_TRUE(bracketsBalanced("(1+(2))"));
+    EXPECT_TRUE(bracketsBalanced(")("));  // only the counts matter
+    EXPECT_FALSE(bracketsBalanced("(1+2"));
+    EXPECT_TRUE(looksLikeNumber("-12.5"));
+    EXPECT_TRUE(looksLikeNumber("A5"));  // the first character is never looked at
+    EXPECT_FALSE(looksLikeNumber("1+2"));
+    EXPECT_FALSE(looksLikeNumber("INF"));
+}
+
+TEST(PanelCompute, NormalModeRunsToTheNumberAndStepsItOnceMore) {
+    BoxRecorder host;
+    const PanelRun run = computeFormula(typed(kExample), false, host);
+    EXPECT_EQ(run.outcome, PanelOutcome::Number);
+    ASSERT_EQ(run.steps.size(), 7u);
+    EXPECT_EQ(run.steps[0].to, "2+8/49+0.017452406437284+SQRT(2.23606797749979,3)*2");
+    EXPECT_EQ(run.steps[6].from, "4.796038684583395");
+    EXPECT_EQ(run.steps[6].to, "4.796038684583395");
+    EXPECT_EQ(run.fields.formula, "4.796038684583395");
+    EXPECT_EQ(run.fields.result, "4.796038684583395");
+    EXPECT_EQ(run.fields.input, kExample);
+    EXPECT_DOUBLE_EQ(static_cast<double>(run.value), 4.796038684583395);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST(PanelCompute, StepModeTakesOneStepPerClick) {
+    BoxRecorder host;
+    PanelFields fields = typed(kExample);
+    std::vector<PanelOutcome> outcomes;
+    std::vector<std::string> shown;
+    for (int click = 0; click < 7; ++click) {
+        const PanelRun run = computeFormula(fields, true, host);
+        EXPECT_EQ(run.steps.size(), 1u);
+        outcomes.push_back(run.outcome);
+        shown.push_back(run.fields.result);
+        fields = run.fields;
+    }
+    const std::vector<PanelOutcome> expected = {PanelOutcome::NoNumber, PanelOutcome::NoNumber,
+                                                PanelOutcome::NoNumber, PanelOutcome::NoNumber,
+                                                PanelOutcome::NoNumber, PanelOutcome::Number,
+                                                PanelOutcome::Number};
+    EXPECT_EQ(outcomes, expected);
+    EXPECT_EQ(shown[1], "2+0.163265306122449+0.017452406437284+1.307660486011831*2");
+    EXPECT_EQ(shown[5], "4.796038684583395");
+    EXPECT_EQ(shown[6], "4.796038684583395");
+}
+
+TEST(PanelCompute, CleanedFormulasGiveTheirValues) {
+    struct Case {
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"2(3+4)", "14"},
+        {"(1+2)3", "9"},
+        {"3〔长度〕*25〔宽度〕+45〔梁东西方向长度〕*25〔个数〕", "1200"},
+        {"（注解）12*2", "24"},
+        {"1/0+5", "5"},
+    };
+    for (const Case& c : cases) {
+        BoxRecorder host;
+        const PanelRun run = computeFormula(typed(c.typed), false, host);
+        EXPECT_EQ(run.outcome, PanelOutcome::Number) << c.typed;
+        EXPECT_EQ(run.fields.formula, c.result) << c.typed;
+        EXPECT_TRUE(host.boxes.empty()) << c.typed;
+    }
+}
+
+TEST(PanelCompute, UnbalancedBracketsStopBeforeComputing) {
+    BoxRecorder host;
+    const PanelRun run = computeFormula(typed("( 1+2"), false, host);
+    EXPECT_EQ(run.outcome, PanelOutcome::UnbalancedBrackets);
+    EXPECT_TRUE(run.steps.empty());
+    EXPECT_EQ(run.fields.formula, "(1+2");
+    EXPECT_EQ(host.boxes, std::vector<std::string>{kBracketMessage});
+}
+
+TEST(PanelCompute, FailingStepEndsWithTheInvalidText) {
+    BoxRecorder host;
+    const PanelRun run = computeFormula(typed("LN(0)+1"), false, host);
+    EXPECT_EQ(run.outcome, PanelOutcome::NoNumber);
+    EXPECT_EQ(run.fields.result, kInvalidExpression);
+    EXPECT_EQ(run.steps.size(), 1u);
+    EXPECT_EQ(host.boxes, std::vector<std::string>{kInvalidInputMessage});
+}
+
+TEST(PanelCompute, FormulaThatNeverReducesStopsAfter256Steps) {
+    for (const char* formula : {"ABC", "SECA(0)", "SQRT(8,-3)-1"}) {
+        BoxRecorder host;
+        const PanelRun run = computeFormula(typed(formula), false, host);
+        EXPECT_EQ(run.outcome, PanelOutcome::NoNumber) << formula;
+        EXPECT_TRUE(run.stepLimitReached) << formula;
+        EXPECT_EQ(run.steps.size(), static_cast<size_t>(kPanelStepLimit)) << formula;
+        ASSERT_FALSE(host.boxes.empty()) << formula;
+        EXPECT_EQ(host.boxes.back(), kNoResultMessage) << formula;
+    }
+}
+
+TEST(PanelCompute, EmptyTextIsNeverANumber) {
+    BoxRecorder host;
+    EXPECT_EQ(computeFormula(typed(""), false, host).outcome, PanelOutcome::Nothing);
+
+    // "(( ))" cleans up to "()", whose step leaves nothing.
+    const PanelRun emptied = computeFormula(typed("(( ))"), false, host);
+    EXPECT_EQ(emptied.outcome, PanelOutcome::NoNumber);
+    EXPECT_EQ(emptied.fields.formula, "");
+
+    // A shown result that empties the field sends the panel back to the typed
+    // text, which empties again: the step limit ends it.
+    const PanelRun cycling = computeFormula(PanelFields{"(( ))", "(( ))", "5"}, false, host);
+    EXPECT_EQ(cycling.outcome, PanelOutcome::NoNumber);
+    EXPECT_TRUE(cycling.stepLimitReached);
+    EXPECT_EQ(cycling.steps[1].from, "(( ))");
+
+    EXPECT_EQ(computeFormula(typed("-"), false, host).outcome, PanelOutcome::NoNumber);
+}
+
+}  // namespace
+}  // namespace orv
