@@ -1,0 +1,158 @@
+#include "formula/grab.h"
+
+#include <algorithm>
+
+#include "engine/number_text.h"
+#include "formula/operator_chain.h"
+#include "formula/panel.h"
+
+namespace orv {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool keptAtEnd(char c) {
+    return c == '(' || c == ')' || isDigit(c);
+}
+
+bool keptAtStart(char c) {
+    return keptAtEnd(c) || c == '-';
+}
+
+// Builds the formula byte by byte. Separators become one aggregation operator
+// per gap; an operator in the selection replaces the one before it; a "-" after
+// an operator stays as a sign, up to three in a row.
+class FormulaBuilder {
+public:
+    explicit FormulaBuilder(char aggregation) : aggregation_(aggregation) {}
+
+    void add(char c) {
+        if (isDigit(c) || c == '.' || c == '(' || c == ')')
+            addOperand(c);
+        else if (c == '*' || c == '+' || c == '/')
+            addOperator(c);
+        else if (c == '-' && operators_ < 3)
+            addMinus();
+        else
+            addSeparator();
+    }
+
+    std::string take() { return std::move(formula_); }
+
+private:
+    void addOperand(char c) {
+        formula_ += c;
+        gapMarked_ = afterOperator_ = false;
+        operators_ = 0;
+    }
+
+    void addOperator(char c) {
+        if (afterOperator_) formula_.pop_back();
+        formula_ += c;
+        afterOperator_ = true;
+        ++operators_;
+    }
+
+    void addMinus() {
+        ++operators_;
+        formula_ += '-';
+        afterOperator_ = true;
+    }
+
+    void addSeparator() {
+        if (gapMarked_ || afterOperator_) return;
+        formula_ += aggregation_;
+        ++operators_;
+        gapMarked_ = afterOperator_ = true;
+    }
+
+    char aggregation_;
+    std::string formula_;
+    bool gapMarked_ = false;
+    bool afterOperator_ = false;
+    int operators_ = 0;
+};
+
+GrabEvaluation finish(GrabEvaluation evaluation) {
+    if (evaluation.finalText.empty()) {
+        evaluation.outcome = GrabOutcome::Empty;
+        return evaluation;
+    }
+    evaluation.value = parseNumber(evaluation.finalText).value_or(0);
+    evaluation.displayText = formatValue(evaluation.value);
+    evaluation.outcome = GrabOutcome::Number;
+    return evaluation;
+}
+
+}  // namespace
+
+char aggregationOperator(int captureMode) {
+    switch (captureMode) {
+        case 2:
+            return '-';
+        case 3:
+            return '*';
+        case 4:
+            return '/';
+        default:
+            return '+';
+    }
+}
+
+std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation) {
+    selection = selection.substr(0, kGrabByteLimit);
+    FormulaBuilder builder(aggregation);
+    for (char c : selection) builder.add(c);
+    std::string formula = builder.take();
+    while (!formula.empty() && !keptAtEnd(formula.back())) formula.pop_back();
+    const auto start = std::find_if(formula.begin(), formula.end(), keptAtStart);
+    formula.erase(formula.begin(), start);
+    // Brackets alone are no formula either.
+    if (std::none_of(formula.begin(), formula.end(), isDigit)) return std::nullopt;
+    return formula;
+}
+
+int grabStepLimit(const std::string& formula) {
+    const auto operatorsAndBrackets = std::count_if(formula.begin(), formula.end(), [](char c) {
+        return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')';
+    });
+    return kPanelStepLimit + static_cast<int>(operatorsAndBrackets);
+}
+
+GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, GrabPath path) {
+    GrabEvaluation evaluation;
+    evaluation.finalText = formula;
+    if (!hasOperator(formula)) return finish(std::move(evaluation));
+    const int limit = grabStepLimit(formula);
+    if (path == GrabPath::Fastest) {
+        if (auto chain = reduceOperatorChain(formula); chain && chain->steps <= limit) {
+            for (int i = 0; i < chain->divisionsByZero; ++i) host.divisionByZero();
+            evaluation.finalText = std::move(chain->text);
+            evaluation.steps = chain->steps;
+            evaluation.tookChainShortcut = true;
+            return finish(std::move(evaluation));
+        }
+    }
+    std::string& text = evaluation.finalText;
+    while (hasOperator(text)) {
+        if (evaluation.steps == limit) {
+            evaluation.outcome = GrabOutcome::OutOfSteps;
+            return evaluation;
+        }
+        text = EvalFormula(text, false, host);
+        ++evaluation.steps;
+    }
+    return finish(std::move(evaluation));
+}
+
+GrabRun grabSelection(std::string_view selection, int captureMode, EvalHost& host, GrabPath path) {
+    GrabRun run;
+    run.formula = buildGrabFormula(selection, aggregationOperator(captureMode));
+    if (run.formula) run.evaluation = evaluateGrabFormula(*run.formula, host, path);
+    return run;
+}
+
+}  // namespace orv

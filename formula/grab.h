@@ -1,0 +1,77 @@
+#pragma once
+// The grab's computing: turning the selection copied from the window beneath
+// into a formula and reducing that formula to the number the display shows.
+// Taking the selection (window search, Ctrl+C, clipboard) is the desktop's job.
+//
+// What the caller does (input_handClick), after reading the clipboard:
+//   - clipboard unreadable, or buildGrabFormula gives nullopt: show
+//     kGrabErrorText on the formula line; nothing else changes.
+//   - otherwise set keepFormulaLine and show "输入:" + formula on the formula
+//     line, then call evaluateGrabFormula (a division by zero inside resets the
+//     calculator through host.divisionByZero(), as the equals key's does);
+//   - GrabOutcome::OutOfSteps: show kGrabErrorText on the formula line;
+//     GrabOutcome::Empty: nothing more;
+//     GrabOutcome::Number: displayValue := value, entryText := displayText,
+//     set keepFormulaLine, kov_play(displayText). No voice prompt; the text is
+//     decimal whatever the radix.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/real.h"
+#include "formula/eval_formula.h"
+
+namespace orv {
+
+inline constexpr const char* kGrabErrorText = "错误! 抓取的数据或公式无效!!!";
+// Bytes of clipboard text the grab reads; the rest is ignored.
+inline constexpr std::size_t kGrabByteLimit = 65535;
+
+// The operator that joins separate numbers, by the capture setting
+// (Device_capture): 1 "+", 2 "-", 3 "*", 4 "/"; anything else is "+".
+char aggregationOperator(int captureMode);
+
+// The formula made of the selection's digits, ".", brackets and operators,
+// separate numbers joined by `aggregation`; nullopt when nothing usable is
+// left (no digit at all).
+std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation);
+
+// Steps the formula may take: the panel's 256, plus one for every operator and
+// bracket, since a column of figures needs one step per figure.
+int grabStepLimit(const std::string& formula);
+
+enum class GrabOutcome {
+    Number,      // show displayText
+    Empty,       // the formula reduced to nothing: the grab stops
+    OutOfSteps,  // the step limit ran out: the error text goes on the formula line
+};
+
+enum class GrabPath {
+    Fastest,     // a chain of + - * / in one pass, when the text is one
+    StepByStep,  // always EvalFormula, one step at a time
+};
+
+struct GrabEvaluation {
+    GrabOutcome outcome = GrabOutcome::Number;
+    std::string finalText;    // the formula after the last step
+    Real value = 0;           // finalText read as a number, 0 when it is none
+    std::string displayText;  // formatValue(value)
+    int steps = 0;
+    bool tookChainShortcut = false;
+};
+
+// Steps the formula with EvalFormula (error boxes off) while hasOperator holds.
+GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host,
+                                   GrabPath path = GrabPath::Fastest);
+
+struct GrabRun {
+    std::optional<std::string> formula;  // nullopt: the selection was unusable
+    GrabEvaluation evaluation;           // only when formula is set
+};
+
+// buildGrabFormula and evaluateGrabFormula in one, for callers with no formula
+// line to show in between.
+GrabRun grabSelection(std::string_view selection, int captureMode, EvalHost& host,
+                      GrabPath path = GrabPath::Fastest);
+
+}  // namespace orv

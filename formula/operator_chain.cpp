@@ -1,0 +1,122 @@
+#include "formula/operator_chain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/number_text.h"
+
+namespace orv {
+
+namespace {
+
+bool isDigitOrPoint(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+bool isOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/';
+}
+
+struct Chain {
+    std::vector<Real> numbers;
+    std::vector<char> operators;  // operators[i] stands between numbers[i] and numbers[i + 1]
+};
+
+// An optional "-" and a nonempty run of digits and ".", starting at `at`.
+std::optional<Real> readNumber(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    if (at < text.size() && text[at] == '-') ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && isDigitOrPoint(text[at])) ++at;
+    if (at == digits) return std::nullopt;
+    return parseNumber(text.substr(start, at - start));
+}
+
+std::optional<Chain> parseChain(std::string_view text) {
+    Chain chain;
+    std::size_t at = 0;
+    for (;;) {
+        const auto number = readNumber(text, at);
+        if (!number) return std::nullopt;
+        chain.numbers.push_back(*number);
+        if (at == text.size()) return chain;
+        if (!isOperator(text[at])) return std::nullopt;
+        chain.operators.push_back(text[at++]);
+    }
+}
+
+// The text a step writes back, if the next step can read it as one number.
+bool isPlainNumber(const std::string& text) {
+    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+    return text.size() > digits && std::all_of(text.begin() + digits, text.end(), isDigitOrPoint) &&
+           std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// Carries out one operation as a step does and writes the value back as text.
+class Stepper {
+public:
+    // False when the step would fail or leave a text no later step can read.
+    bool apply(Real left, char op, Real right) {
+        Real value = 0;
+        switch (op) {
+            case '+':
+                value = left + right;
+                break;
+            case '-':
+                value = left - right;
+                break;
+            case '*':
+                value = left * right;
+                break;
+            default:
+                if (right == 0)
+                    ++divisionsByZero;
+                else
+                    value = left / right;
+        }
+        if (!std::isfinite(value)) return false;
+        text = formatValue(value);
+        if (!isPlainNumber(text)) return false;
+        result = *parseNumber(text);
+        ++steps;
+        return true;
+    }
+
+    std::string text;
+    Real result = 0;
+    int steps = 0;
+    int divisionsByZero = 0;
+};
+
+}  // namespace
+
+std::optional<ChainReduction> reduceOperatorChain(std::string_view text) {
+    const auto chain = parseChain(text);
+    if (!chain) return std::nullopt;
+    if (chain->operators.empty()) return ChainReduction{std::string(text), 0, 0};
+    Stepper stepper;
+    // Products and quotients first, each run of them from the left; the terms
+    // they leave keep their places between the "+" and "-".
+    std::vector<Real> terms{chain->numbers.front()};
+    std::vector<char> termOperators;
+    for (std::size_t i = 0; i < chain->operators.size(); ++i) {
+        const char op = chain->operators[i];
+        const Real right = chain->numbers[i + 1];
+        if (op == '*' || op == '/') {
+            if (!stepper.apply(terms.back(), op, right)) return std::nullopt;
+            terms.back() = stepper.result;
+        } else {
+            termOperators.push_back(op);
+            terms.push_back(right);
+        }
+    }
+    Real sum = terms.front();
+    for (std::size_t i = 0; i < termOperators.size(); ++i) {
+        if (!stepper.apply(sum, termOperators[i], terms[i + 1])) return std::nullopt;
+        sum = stepper.result;
+    }
+    return ChainReduction{stepper.text, stepper.steps, stepper.divisionsByZero};
+}
+
+}  // namespace orv
