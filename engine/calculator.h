@@ -149,6 +149,12 @@ public:
     // The value of the entry read in radixMode.
     Real entryValue() const;
 
+    // --- added for the scientific keys (save_setting.cpp) ---
+    // Stores one setting; a refused write shows the warning while
+    // warnOnSaveFailure is set, and the user may silence it for the run.
+    void saveSetting(const std::string& key, const std::string& value);
+    // --- end of additions ---
+
 private:
     void afterEqualsStep();
     void resetFormulaLineToBanner();

@@ -1,0 +1,19 @@
+// The display menu's output switch and output-form items.
+#include "engine/calculator.h"
+#include "words/output_form.h"
+
+namespace orv {
+
+void Calculator::menuItem(std::string_view item) {
+    if (item == "N3") {
+        s_.autoOutputOn = !s_.autoOutputOn;
+        // The switch takes effect even when it cannot be stored.
+        saveSetting("Device_AutoCopyTo", s_.autoOutputOn ? "1" : "0");
+        return;
+    }
+    // The form items are disabled while output is off, so they cannot be chosen then.
+    const auto form = outputFormNamed(item);
+    if (form && s_.autoOutputOn) settings_.outputForm = *form;
+}
+
+}  // namespace orv

@@ -1,0 +1,16 @@
+// The voice key: switches the spoken prompts on and off.
+#include "engine/calculator.h"
+
+namespace orv {
+
+void Calculator::voiceMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) return;
+    // The lamp, not the flag, decides the direction: the two always agree
+    // after start-up, and the lamp is what the user sees.
+    const bool turnOn = !lampVisible(Lamp::SoundOn);
+    setLamp(Lamp::SoundOn, turnOn);
+    s_.voiceOn = turnOn;
+    saveSetting("Device_sound", turnOn ? "1" : "0");
+}
+
+}  // namespace orv
