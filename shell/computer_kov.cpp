@@ -1,0 +1,258 @@
+// The main window's life: creation, first show, close and destruction.
+#include "shell/computer_kov.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <cstring>
+
+#include "display/widgets/lcd_widget.h"
+#include "shell/banner_file.h"
+#include "shell/face_layout.h"
+#include "shell/jpeg_decoder.h"
+#include "shell/picture_box.h"
+#include "shell/system_dir.h"
+#include "shell/voice_player.h"
+#include "shell/window_shape.h"
+
+// Resources compiled into a static library are only linked in when something
+// names them.
+static void initResources() {
+    Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(prompts);
+}
+
+namespace orv {
+
+namespace {
+
+QRect toRect(const FaceRect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+struct LampPlace {
+    const char* name;
+    QRect rect;
+};
+
+// In the order of orv::Lamp.
+const LampPlace kLamps[] = {
+    {"sound_on", {38, 43, 20, 11}},  {"mem_on", {68, 43, 20, 11}},
+    {"error_on", {100, 43, 20, 11}}, {"angle_jd", {209, 43, 20, 11}},
+    {"angle_hd", {209, 43, 20, 11}}, {"add_on", {346, 45, 9, 9}},
+    {"sub_on", {358, 45, 9, 9}},     {"sum_on", {370, 45, 9, 9}},
+    {"div_on", {382, 45, 9, 9}},
+};
+static_assert(std::size(kLamps) == static_cast<size_t>(Lamp::Count));
+
+QImage resourcePicture(const QString& name) {
+    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+Tcomputer_kov::Tcomputer_kov(QWidget* parent)
+    : QWidget(parent),
+      calc_(*this),
+      systemDir_(systemDir()),
+      settingsFile_(systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)) {
+    initResources();
+    setObjectName(QStringLiteral("computer_kov"));
+    setWindowTitle(QStringLiteral("Orvanta"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_32.png")));
+    // The face covers everything that is visible: nothing to erase beneath it.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(kWindowWidth, kWindowHeight);
+    move(kWindowLeft, kWindowTop);
+    voice_ = new VoicePlayer(this);
+
+    buildFace();
+    buildKeys();
+    buildDisplay();
+    buildMenus();
+
+    firstShowDone_ = false;
+    buildTrayIcon();
+    applyWindowFlags();
+    keys_.value(QStringLiteral("k_shl"))
+        ->setToolTip(QString::fromUtf8(kShiftLeftHint.data(), kShiftLeftHint.size()));
+    keys_.value(QStringLiteral("k_shr"))
+        ->setToolTip(QString::fromUtf8(kShiftRightHint.data(), kShiftRightHint.size()));
+    loadSettings();
+    loadPictures();
+    calc_.state().displayValue = 0;
+    qApp->installEventFilter(this);
+}
+
+Tcomputer_kov::~Tcomputer_kov() = default;
+
+void Tcomputer_kov::buildFace() {
+    faceImage2_ = new PictureBox(QStringLiteral("Image2"), this);
+    faceImage2_->setGeometry(toRect(kFaceRect));
+    faceImage4_ = new PictureBox(QStringLiteral("Image4"), this);
+    faceImage4_->setGeometry(toRect(kFaceRect));
+    for (PictureBox* face : {faceImage2_, faceImage4_}) {
+        connect(face, &PictureBox::mousePressed, this, &Tcomputer_kov::Image2MouseDown);
+        connect(face, &PictureBox::mouseMoved, this, &Tcomputer_kov::Image2MouseMove);
+        connect(face, &PictureBox::mouseReleased, this,
+                [this](Qt::MouseButton button, QPoint) { Image2MouseUp(button); });
+    }
+}
+
+void Tcomputer_kov::buildKeys() {
+    for (const FaceKey& key : faceKeys()) {
+        const QString name = QString::fromLatin1(key.name.data(), key.name.size());
+        auto* box = new PictureBox(name, this);
+        box->setGeometry(toRect(key.rect));
+        box->setCursor(Qt::PointingHandCursor);
+        box->setToolTip(QString::fromUtf8(key.hint.data(), key.hint.size()));
+        connect(box, &PictureBox::mousePressed, this,
+                [this, name](Qt::MouseButton button, QPoint) { keyMouseDown(name, button); });
+        connect(box, &PictureBox::mouseReleased, this,
+                [this, name](Qt::MouseButton button, QPoint) { keyMouseUp(name, button); });
+        keys_.insert(name, box);
+    }
+    dialImage5_ = new PictureBox(QStringLiteral("Image5"), this);
+    dialImage5_->setGeometry(toRect(kDialRect));
+    dialImage5_->setToolTip(QStringLiteral("进制转换"));
+    connect(dialImage5_, &PictureBox::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint at) {
+                calc_.Image5MouseDown(toCalcButton(button), at.x(), at.y());
+            });
+}
+
+void Tcomputer_kov::buildDisplay() {
+    screenFont_ = new LcdWidget(this);
+    screenFont_->move(kDisplayRect.x, kDisplayRect.y);
+    connect(screenFont_, &LcdWidget::clicked, this, &Tcomputer_kov::screen_fontClick);
+    connect(screenFont_, &LcdWidget::rightPressed, this, &Tcomputer_kov::screen_fontMouseDown);
+
+    for (size_t i = 0; i < std::size(kLamps); ++i) {
+        auto* lamp = new PictureBox(QLatin1String(kLamps[i].name), this);
+        lamp->setGeometry(kLamps[i].rect);
+        lamp->setPicture(resourcePicture(QLatin1String(kLamps[i].name) + QStringLiteral(".png")));
+        lamp->setVisible(calc_.lampVisible(static_cast<Lamp>(i)));
+        lamps_[i] = lamp;
+    }
+
+    inputHand_ = new PictureBox(QStringLiteral("input_hand"), this);
+    inputHand_->setGeometry(toRect(kGrabHandRect));
+    inputHand_->setPicture(resourcePicture(QStringLiteral("input_hand.png")));
+    inputHand_->setToolTip(QStringLiteral("抓取下层窗口选中的公式或数字"));
+
+    image8_ = new PictureBox(QStringLiteral("Image8"), this);
+    image8_->setGeometry(toRect(kMinimiseButtonRect));
+    image8_->setPicture(resourcePicture(QStringLiteral("Image8.png")));
+    image7_ = new PictureBox(QStringLiteral("Image7"), this);
+    image7_->setGeometry(toRect(kMinimiseButtonRect));
+    image7_->setPicture(resourcePicture(QStringLiteral("Image7.png")));
+    image7_->setToolTip(QStringLiteral("最小化到托盘"));
+    connect(image7_, &PictureBox::mousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { Image7MouseDown(button); });
+    connect(image7_, &PictureBox::mouseReleased, this,
+            [this](Qt::MouseButton button, QPoint) { Image7MouseUp(button); });
+
+    showGs_ = new QLineEdit(this);
+    showGs_->setObjectName(QStringLiteral("show_gs"));
+    showGs_->setGeometry(toRect(kFormulaLineRect));
+    showGs_->setFrame(false);
+    showGs_->setReadOnly(true);
+    showGs_->setFocusPolicy(Qt::NoFocus);
+    showGs_->setContentsMargins(0, 0, 0, 0);
+    showGs_->setTextMargins(0, 0, 0, 0);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    showGs_->setFont(font);
+    QPalette palette = showGs_->palette();
+    palette.setColor(QPalette::Base, QColor(247, 222, 192));
+    palette.setColor(QPalette::Text, QColor(128, 0, 0));
+    showGs_->setPalette(palette);
+}
+
+// FormCreate's reading of the settings this window acts on; the settings
+// panel reads the rest.
+void Tcomputer_kov::loadSettings() {
+    CalcState& state = calc_.state();
+    const QString autoCopy = settingsFile_.readText(QStringLiteral("Device_AutoCopyTo"));
+    if (autoCopy.isEmpty()) calc_.saveSetting("Device_AutoCopyTo", "0");
+    state.autoOutputOn = autoCopy == QLatin1String("1");
+    syncDisplayMenu();
+    state.voiceOn = settingsFile_.readBool(QStringLiteral("Device_sound"), true);
+    calc_.setLamp(Lamp::SoundOn, state.voiceOn);
+    state.angleDegrees = settingsFile_.readBool(QStringLiteral("Device_angle"), true);
+    calc_.setLamp(Lamp::AngleJd, state.angleDegrees);
+    calc_.setLamp(Lamp::AngleHd, !state.angleDegrees);
+}
+
+QImage Tcomputer_kov::decodePicture(const QString& name) {
+    QImage picture = decodeJpeg(loadjpeg(name));
+    if (picture.isNull())
+        qWarning("orvanta: the picture %s could not be decoded", qPrintable(name));
+    return picture;
+}
+
+void Tcomputer_kov::loadPictures() {
+    screenFont_->loadGlyphs();
+    image1_ = QImage(QStringLiteral(":/pictures/MAIN_MASK.png"));
+
+    const QImage released = decodePicture(QStringLiteral("MAIN_UP"));
+    shape();
+    image2_ = QImage(kFaceRect.width, kFaceRect.height, QImage::Format_RGB32);
+    image2_.fill(Qt::white);
+    if (!released.isNull()) image2_ = released.copy(toRect(kFaceRect));
+    faceImage2_->setPicture(image2_);
+
+    // Rows above 138 of the pressed face are never read: every key lies below.
+    image3_ = QImage(kFaceRect.width, kFaceRect.height, QImage::Format_RGB32);
+    image3_.fill(Qt::white);
+    const QImage pressed = decodePicture(QStringLiteral("MAIN_DOWN"));
+    if (!pressed.isNull()) {
+        for (int y = 0; y < kPressedFaceRect.height && y < pressed.height(); ++y)
+            std::memcpy(image3_.scanLine(kPressedFaceRect.y + y), pressed.constScanLine(y),
+                        static_cast<size_t>(std::min(pressed.width(), kFaceRect.width)) * 4);
+    }
+
+    const std::pair<Radix, const char*> dials[] = {
+        {Radix::Dec, "KDEN"}, {Radix::Hex, "KHEX"}, {Radix::Oct, "KOCX"}, {Radix::Bin, "KBIN"}};
+    for (const auto& [radix, name] : dials)
+        dialPictures_[static_cast<size_t>(radix)] = decodePicture(QLatin1String(name));
+    showDialPicture(static_cast<int>(Radix::Dec));
+}
+
+void Tcomputer_kov::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!firstShowDone_) FormShow();
+}
+
+void Tcomputer_kov::FormShow() {
+    firstShowDone_ = true;
+    if (form2_) form2_->close();
+    readBannerLine();
+    calc_.start();
+    keyPreview_ = true;
+}
+
+void Tcomputer_kov::readBannerLine() {
+    const QString path = systemDir_ + QLatin1Char('/') + QLatin1String(kBannerFileName);
+    const Banner banner = readBanner(path, QString::fromUtf8(kDefaultBanner));
+    calc_.state().bannerText = banner.firstLine.toStdString();
+    if (banner.usable) return;
+    // Reported once the window is up; the program goes on without a banner.
+    QTimer::singleShot(0, this, [this, path] {
+        QMessageBox::warning(this, QStringLiteral("Orvanta"),
+                             QStringLiteral("无法读取或创建标题文件:\n%1").arg(path));
+    });
+}
+
+void Tcomputer_kov::closeEvent(QCloseEvent* event) {
+    if (trayIcon_) trayIcon_->hide();
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+}  // namespace orv

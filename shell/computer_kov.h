@@ -1,0 +1,170 @@
+#pragma once
+// The main window: the pictured calculator. It owns the one Calculator and is
+// its port; every key of the face and of the keyboard is forwarded to it.
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "shell/face_drag.h"
+#include "shell/key_map.h"
+#include "shell/settings_file.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace orv {
+
+class LcdWidget;
+class PictureBox;
+class VoicePlayer;
+
+// The calculator's name for a mouse button.
+MouseButton toCalcButton(Qt::MouseButton button);
+
+class Tcomputer_kov : public QWidget, private Port {
+    Q_OBJECT
+public:
+    // Creation (FormCreate): state, settings, pictures, outline, glyphs, icon.
+    explicit Tcomputer_kov(QWidget* parent = nullptr);
+    // FormDestroy: the pictures and glyphs go with their owners.
+    ~Tcomputer_kov() override;
+
+    Calculator& calculator() { return calc_; }
+    const QString& systemDirectory() const { return systemDir_; }
+
+    // The help window shown by the menu's help item and by F1.
+    void setHelpWindow(QWidget* help) { helpWindow_ = help; }
+    // The unit-conversion window, moved along with the face and closed by the
+    // small window.
+    void setUnitTableWindow(QWidget* window) { form2_ = window; }
+
+    // A pictured key's press and release, for the mouse and the keyboard alike.
+    void keyMouseDown(const QString& control, Qt::MouseButton button);
+    void keyMouseUp(const QString& control, Qt::MouseButton button);
+
+    // The keyboard map (applied while key preview is on).
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    void FormKeyDown(int virtualKey, KeyModifiers modifiers);
+    void FormKeyUp(int virtualKey);
+
+    // Window modes.
+    void Image2MouseDown(Qt::MouseButton button, QPoint position);
+    void Image2MouseMove(QPoint position);
+    void Image2MouseUp(Qt::MouseButton button);
+    void screen_fontClick();
+    void screen_fontMouseDown(QPoint globalPosition);
+    void Image7MouseDown(Qt::MouseButton button);
+    void Image7MouseUp(Qt::MouseButton button);
+    void trayIconPressed();
+    void N1Click();
+    void N20Click();
+    void CheckBox2Click(bool checked);
+    bool stayOnTop() const { return stayOnTop_; }
+    bool miniWindowOn() const { return miniWindowOn_; }
+    const DragState& dragState() const { return drag_; }
+    // The region applied last (the outline or the small window's rectangle).
+    const QRegion& appliedShape() const { return appliedShape_; }
+    QMenu* displayMenu() const { return popupMenu1_; }
+    QMenu* trayMenu() const { return trayPopMenu_; }
+
+    // Cuts the window to the calculator's outline (shape(Image1)).
+    void shape();
+
+signals:
+    // The main window closed: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Creation steps.
+    void buildFace();
+    void buildKeys();
+    void buildDisplay();
+    void buildMenus();
+    void buildTrayIcon();
+    void loadSettings();
+    void loadPictures();
+    QImage decodePicture(const QString& name);
+
+    // First show.
+    void FormShow();
+    void readBannerLine();
+
+    void showPressedPicture(PictureBox* key);
+    void showReleasedPicture(PictureBox* key);
+    bool isFirstKeyReceiver(QObject* watched) const;
+    void syncDisplayMenu();
+    void restoreFromTray();
+    void reassertStayOnTop();
+    void applyWindowFlags();
+    void applyRegion(const QRegion& region);
+
+    // Port
+    void drawDisplay(const std::string& text) override;
+    void showLamp(Lamp lamp, bool visible) override;
+    void showFormulaLine(const std::string& text) override;
+    void setDisplayTooltip(const std::string& text) override;
+    void speak(const std::string& code) override;
+    void pause(int ms, bool runEvents) override;
+    void processEvents() override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
+    void sendToWindowBeneath(const std::string& text) override;
+    BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                         BoxButtons buttons) override;
+    bool writeSetting(const std::string& key, const std::string& value) override;
+    void showDialPicture(int base) override;
+
+    Calculator calc_;
+    QString systemDir_;
+    SettingsFile settingsFile_;
+    bool firstShowDone_ = false;
+    bool keyPreview_ = false;
+    bool stayOnTop_ = true;
+    bool miniWindowOn_ = false;
+    bool faceDragging_ = false;
+    int dragStartX_ = 0;
+    int dragStartY_ = 0;
+    DragState drag_;
+
+    // Image1, Image2 and Image3: the outline mask, the released face and the
+    // pressed face (rows 138 and below).
+    QImage image1_;
+    QImage image2_;
+    QImage image3_;
+    QRegion appliedShape_;
+    std::array<QImage, 4> dialPictures_;  // by Radix: hex, dec, oct, bin
+
+    PictureBox* faceImage2_ = nullptr;
+    PictureBox* faceImage4_ = nullptr;
+    PictureBox* dialImage5_ = nullptr;
+    PictureBox* inputHand_ = nullptr;
+    PictureBox* image7_ = nullptr;
+    PictureBox* image8_ = nullptr;
+    LcdWidget* screenFont_ = nullptr;
+    QLineEdit* showGs_ = nullptr;
+    QHash<QString, PictureBox*> keys_;
+    std::array<PictureBox*, static_cast<size_t>(Lamp::Count)> lamps_{};
+
+    QMenu* popupMenu1_ = nullptr;
+    QMenu* trayPopMenu_ = nullptr;
+    QHash<QString, QAction*> menuItems_;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    VoicePlayer* voice_ = nullptr;
+
+    QPointer<QWidget> helpWindow_;
+    QPointer<QWidget> form2_;
+};
+
+}  // namespace orv

@@ -1,0 +1,136 @@
+// The calculator's port, implemented with the window's real widgets.
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include "display/widgets/lcd_widget.h"
+#include "shell/computer_kov.h"
+#include "shell/picture_box.h"
+#include "shell/voice_player.h"
+
+namespace orv {
+
+namespace {
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QMessageBox::Icon boxIcon(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Information:
+            return QMessageBox::Information;
+        case BoxIcon::Warning:
+            return QMessageBox::Warning;
+        case BoxIcon::Error:
+            return QMessageBox::Critical;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(BoxButtons buttons) {
+    switch (buttons) {
+        case BoxButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case BoxButtons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+BoxAnswer boxAnswer(int button, BoxButtons buttons) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return BoxAnswer::Yes;
+        case QMessageBox::No:
+            return BoxAnswer::No;
+        case QMessageBox::Cancel:
+            return BoxAnswer::Cancel;
+        case QMessageBox::Ok:
+            return BoxAnswer::Ok;
+        default:
+            break;
+    }
+    // A box closed without a button answers as its escape button would.
+    return buttons == BoxButtons::YesNo      ? BoxAnswer::No
+           : buttons == BoxButtons::OkCancel ? BoxAnswer::Cancel
+                                             : BoxAnswer::Ok;
+}
+
+}  // namespace
+
+void Tcomputer_kov::drawDisplay(const std::string& text) {
+    screenFont_->drawDisplay(text);
+}
+
+void Tcomputer_kov::showLamp(Lamp lamp, bool visible) {
+    lamps_[static_cast<size_t>(lamp)]->setVisible(visible);
+}
+
+void Tcomputer_kov::showFormulaLine(const std::string& text) {
+    showGs_->setText(qText(text));
+    // A long formula shows its beginning, as the line has always done.
+    showGs_->setCursorPosition(0);
+}
+
+void Tcomputer_kov::setDisplayTooltip(const std::string& text) {
+    screenFont_->setToolTip(qText(text));
+}
+
+void Tcomputer_kov::speak(const std::string& code) {
+    voice_->splay(qText(code));
+}
+
+void Tcomputer_kov::pause(int ms, bool runEvents) {
+    if (!runEvents) {
+        QThread::msleep(static_cast<unsigned long>(std::max(ms, 0)));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::max(ms, 0), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Tcomputer_kov::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+std::string Tcomputer_kov::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void Tcomputer_kov::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qText(text));
+}
+
+// Typing into other programs' windows belongs to the desktop backends; this
+// window has none, so the text goes nowhere.
+void Tcomputer_kov::sendToWindowBeneath(const std::string&) {}
+
+BoxAnswer Tcomputer_kov::messageBox(const std::string& text, const std::string& caption,
+                                    BoxIcon icon, BoxButtons buttons) {
+    QMessageBox box(boxIcon(icon), qText(caption), qText(text), boxButtons(buttons), this);
+    return boxAnswer(box.exec(), buttons);
+}
+
+bool Tcomputer_kov::writeSetting(const std::string& key, const std::string& value) {
+    return settingsFile_.write(qText(key), qText(value));
+}
+
+void Tcomputer_kov::showDialPicture(int base) {
+    if (base < 0 || base >= static_cast<int>(dialPictures_.size())) return;
+    dialImage5_->setPicture(dialPictures_[static_cast<size_t>(base)]);
+    dialImage5_->repaint();
+}
+
+}  // namespace orv

@@ -1,0 +1,52 @@
+// The pictured keys: press and release pictures, and the press forwarded to
+// the calculator.
+#include "display/widgets/lcd_widget.h"
+#include "shell/computer_kov.h"
+#include "shell/face_layout.h"
+#include "shell/picture_box.h"
+
+namespace orv {
+
+MouseButton toCalcButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        default:
+            return MouseButton::Middle;
+    }
+}
+
+void Tcomputer_kov::showPressedPicture(PictureBox* key) {
+    key->setPicture(image3_.copy(key->geometry()));
+    key->repaint();
+}
+
+void Tcomputer_kov::showReleasedPicture(PictureBox* key) {
+    key->setPicture(image2_.copy(key->geometry()));
+    key->repaint();
+}
+
+void Tcomputer_kov::keyMouseDown(const QString& control, Qt::MouseButton button) {
+    const std::string name = control.toStdString();
+    const FaceKey* key = findFaceKey(name);
+    PictureBox* box = keys_.value(control);
+    if (!key || !box) return;
+    const bool left = button == Qt::LeftButton;
+    // The unit key answers the left button only, pictures included.
+    if (key->releasedOnLeftOnly && !left) return;
+    // The pressed picture is on screen before the operation starts.
+    if (left || (button == Qt::RightButton && key->pressedOnRight)) showPressedPicture(box);
+    calc_.press(name, toCalcButton(button));
+}
+
+void Tcomputer_kov::keyMouseUp(const QString& control, Qt::MouseButton button) {
+    const FaceKey* key = findFaceKey(control.toStdString());
+    PictureBox* box = keys_.value(control);
+    if (!key || !box) return;
+    if (key->releasedOnLeftOnly && button != Qt::LeftButton) return;
+    showReleasedPicture(box);
+}
+
+}  // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+// The help window: the user manual as read-only text, kept above the
+// calculator when shown.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace orv {
+
+// The manual's text.
+QString helpText();
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QPlainTextEdit* memo() const { return memo1_; }
+
+private:
+    QPlainTextEdit* memo1_;
+};
+
+}  // namespace orv

@@ -1,0 +1,62 @@
+// The keyboard map at work: the main window previews every key of its own
+// widgets and turns it into the pictured key's press and release.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "shell/computer_kov.h"
+#include "shell/virtual_keys.h"
+
+namespace orv {
+
+void Tcomputer_kov::FormKeyDown(int virtualKey, KeyModifiers modifiers) {
+    const bool hexMode = calc_.state().radixMode == Radix::Hex;
+    for (const KeyDownCall& call :
+         keyDownCalls(virtualKey, modifiers, hexMode, calc_.state().keepFormulaLine)) {
+        if (call.control == kHelpControl) {
+            N1Click();
+            continue;
+        }
+        const QString control = QString::fromLatin1(call.control.data(), call.control.size());
+        const Qt::MouseButton button =
+            call.button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
+        keyMouseDown(control, button);
+        if (call.releaseAfterPause) {
+            pause(kCtrlComboPauseMs, false);
+            keyMouseUp(control, button);
+        }
+    }
+}
+
+void Tcomputer_kov::FormKeyUp(int virtualKey) {
+    const bool hexMode = calc_.state().radixMode == Radix::Hex;
+    for (std::string_view control : keyUpControls(virtualKey, hexMode))
+        keyMouseUp(QString::fromLatin1(control.data(), control.size()), Qt::LeftButton);
+}
+
+// A key event travels from the focused widget up to its window; only its
+// first stop counts, so a key propagated to the parent is not mapped twice.
+bool Tcomputer_kov::isFirstKeyReceiver(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this) return widget == focus;
+    return widget == this;
+}
+
+bool Tcomputer_kov::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool release = event->type() == QEvent::KeyRelease;
+    if (!keyPreview_ || !(press || release) || !isFirstKeyReceiver(watched)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int virtualKey = virtualKeyOf(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+    if (press) {
+        FormKeyDown(virtualKey, keyModifiersOf(key->modifiers()));
+    } else if (!key->isAutoRepeat()) {
+        // A held key repeats its key-down alone, as the keyboard map expects.
+        FormKeyUp(virtualKey);
+    }
+    // The key is left to its receiver as well.
+    return false;
+}
+
+}  // namespace orv

@@ -1,0 +1,17 @@
+#pragma once
+// Translates Qt's key identifiers into the Windows virtual-key codes the
+// keyboard map is written in. Layout-dependent keys are read as the keys that
+// carry those characters on a US keyboard, so a shifted character maps back to
+// its key (Shift+8 gives '*' but is the 8 key, 0x38).
+#include <Qt>
+
+#include "shell/key_map.h"
+
+namespace orv {
+
+// 0 for keys that have no code in the map's world.
+int virtualKeyOf(int qtKey, bool keypad);
+
+KeyModifiers keyModifiersOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace orv
