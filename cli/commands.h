@@ -15,4 +15,11 @@ int runConvert(int argc, char** argv);
 // tax SALARY [BASE [OTHER]]
 int runTax(int argc, char** argv);
 
+// eval [--radians] [--steps] FORMULA: the formula panel's computation
+int runEval(int argc, char** argv);
+// step [--radians] TEXT: one evaluator step
+int runStep(int argc, char** argv);
+// grab [--capture 1|2|3|4] TEXT: the grab with TEXT as the selection
+int runGrab(int argc, char** argv);
+
 }  // namespace orv::cli
