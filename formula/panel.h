@@ -9,9 +9,9 @@
 //      无效字符！请按格式输入！", the bracket box kBracketMessage, the step-limit box
 //      kNoResultMessage) has already gone to host.showErrorBox(text, kErrorCaption)
 //      in the order the panel shows them; show each with the error icon.
-//   2. Fields: set out_gs to run.fields.result (without letting its change handler
-//      rewrite panelFormula again: run.fields.formula already holds the outcome)
-//      and keep run.fields as the panel's state.
+//   2. Fields: set out_gs to run.fields.result and keep run.fields as the panel's
+//      state (panelFormula is run.fields.formula; out_gsChange, should it fire
+//      on that text, arrives at the same value).
 //   3. Display, only when run.outcome is PanelOutcome::Number: displayValue :=
 //      run.value, entryText := run.fields.formula, kov_play(run.fields.formula).
 //      Any other outcome leaves the display and the calculator state alone.
