@@ -63,7 +63,7 @@ void printState(const std::string& key, const Calculator& calc, const HeadlessFa
     json.text("angle", s.angleDegrees ? "deg" : "rad");
     json.list("spoken", face.events().spoken);
     json.list("sent", face.events().sent);
-    json.text("clipboard", face.clipboardText());
+    json.text("clipboard", face.clipboard());
     json.list("boxes", face.events().boxes);
     std::cout << json.finish() << "\n";
 }

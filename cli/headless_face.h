@@ -27,6 +27,7 @@ public:
     void speak(const std::string& code) override;
     void pause(int ms, bool runEvents) override;
     std::string clipboardText() override { return clipboard_; }
+    const std::string& clipboard() const { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     void sendToWindowBeneath(const std::string& text) override { events_.sent.push_back(text); }
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,

@@ -159,7 +159,7 @@ private:
     void afterEqualsStep();
     void resetFormulaLineToBanner();
     void radixIn();
-    void radixOut();
+    void radixOut(bool entryToo);
     Real computeArithmetic(bool& stopped);
     Real computeDirect();
     void readOut();

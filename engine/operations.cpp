@@ -74,9 +74,9 @@ void Calculator::radixIn() {
     s_.operandText = toDecimal(s_.operandText, s_.radixMode);
 }
 
-void Calculator::radixOut() {
+void Calculator::radixOut(bool entryToo) {
     if (s_.radixMode == Radix::Dec) return;
-    s_.entryText = fromDecimal(s_.entryText, s_.radixMode);
+    if (entryToo) s_.entryText = fromDecimal(s_.entryText, s_.radixMode);
     s_.operandText = fromDecimal(s_.operandText, s_.radixMode);
 }
 
@@ -149,7 +149,7 @@ void Calculator::enter() {
         s_.operandText = formatValue(result);
         s_.entryText.clear();
         s_.displayValue = result;
-        radixOut();
+        radixOut(false);
         kov_play(s_.operandText);
         s_.pointEntered = false;
     } catch (const CalcFailure&) {
@@ -230,7 +230,7 @@ void Calculator::shiftKey(int op, MouseButton button) {
         s_.displayValue = static_cast<Real>(n);
         s_.entryText = formatValue(s_.displayValue);
         s_.operandText = s_.entryText;
-        radixOut();
+        radixOut(true);
         kov_play(s_.entryText);
         s_.pendingOp = 0;
     } catch (const CalcFailure&) {

@@ -7,6 +7,10 @@ namespace orv {
 namespace {
 
 constexpr Real kMaxIntegralExponent = 2147483647.0L;
+// Multiplications a power may take on the UI thread (tens of milliseconds).
+// Only a base within about 1e-6 of 1 gets that far without reaching 0 or
+// infinity; the rest of its exponent is then applied through exp and log.
+constexpr long kMultiplicationBudget = 1L << 24;
 
 // x multiplied by itself n times, one factor at a time: the rounding of each
 // product is part of the result. Once the product is 0 or infinite, further
@@ -15,11 +19,15 @@ Real repeatedProduct(Real x, long n) {
     if (x == 1 || n == 0) return 1;
     if (x == -1) return (n % 2 == 0) ? 1 : -1;
     Real product = 1;
-    for (long i = 0; i < n; ++i) {
+    long i = 0;
+    for (; i < n && i < kMultiplicationBudget; ++i) {
         product *= x;
-        if (product == 0 || std::isinf(product)) break;
+        if (product == 0 || std::isinf(product)) return product;
     }
-    return product;
+    if (i == n) return product;
+    Real rest = std::exp(static_cast<Real>(n - i) * std::log(std::fabs(x)));
+    bool negative = x < 0 && (n - i) % 2 != 0;
+    return product * (negative ? -rest : rest);
 }
 
 }  // namespace

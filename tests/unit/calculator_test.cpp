@@ -121,7 +121,7 @@ TEST(Operators, DivisionByZeroResetsAndKeepsMessage) {
     rig.face.clearEvents();
     rig.keys("kdy");
     EXPECT_EQ(rig.face.formulaLine(), "错误!除数不能为零.");
-    EXPECT_EQ(rig.face.display(), "0.");
+    EXPECT_EQ(rig.face.display(), "0");
     EXPECT_EQ(rig.face.events().spoken, std::vector<std::string>({"se"}));
     rig.keys("k5");
     EXPECT_EQ(rig.face.formulaLine(), "错误!除数不能为零.");
@@ -224,10 +224,14 @@ TEST(Pipeline, OutputStepComposesFormulaAndForm) {
     EXPECT_EQ(yuan.face.events().sent, std::vector<std::string>{"￥12.50"});
     EXPECT_EQ(yuan.face.clipboardText(), "￥12.50");
 
+    // The cleared display's "0." is never sent; a plain zero result is.
     Rig cleared;
     cleared.calc.state().autoOutputOn = true;
-    cleared.keys("c kdy");
+    cleared.calc.state().equalsInProgress = true;
+    cleared.calc.kov_play("0.");
     EXPECT_TRUE(cleared.face.events().sent.empty());
+    cleared.calc.kov_play("0");
+    EXPECT_EQ(cleared.face.events().sent, std::vector<std::string>{"0"});
 }
 
 TEST(Failures, ErrorPathAndRecovery) {

@@ -1,0 +1,33 @@
+#include "engine/power_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace orv {
+namespace {
+
+TEST(PowerRule, IntegralExponentsMultiplySoNegativeBasesWork) {
+    EXPECT_EQ(powerRule(-2, 3), -8);
+    EXPECT_EQ(powerRule(2, 10), 1024);
+    EXPECT_EQ(powerRule(2, -2), 0.25L);
+    EXPECT_EQ(powerRule(0, 5), 0);
+    EXPECT_EQ(powerRule(7, 0), 1);
+    EXPECT_EQ(powerRule(-1, 2147483647), -1);
+}
+
+TEST(PowerRule, FailuresAreReported) {
+    EXPECT_THROW(powerRule(0, -1), CalcFailure);
+    EXPECT_THROW(powerRule(-8, 1.0L / 3), CalcFailure);
+    EXPECT_THROW(powerRule(10, 5000), CalcFailure);
+}
+
+TEST(PowerRule, BaseNearOneWithHugeExponentFinishesPromptly) {
+    // Repeated multiplication would take 2^31 steps here.
+    Real value = powerRule(1.000001L, 2147483647);
+    Real expected = std::exp(2147483647.0L * std::log(1.000001L));
+    EXPECT_NEAR(static_cast<double>(value / expected), 1.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace orv
