@@ -48,6 +48,12 @@ const LampPlace kLamps[] = {
 };
 static_assert(std::size(kLamps) == static_cast<size_t>(Lamp::Count));
 
+// A carriage return breaks a hint into lines; Qt's tooltips break on a line feed.
+QString hintText(std::string_view hint) {
+    return QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size()))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 QImage resourcePicture(const QString& name) {
     return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB32);
 }
@@ -65,6 +71,9 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_32.png")));
     // The face covers everything that is visible: nothing to erase beneath it.
     setAttribute(Qt::WA_NoSystemBackground);
+    // Hints show even while another program has the focus: the calculator
+    // floats beside the window it works with.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
     resize(kWindowWidth, kWindowHeight);
     move(kWindowLeft, kWindowTop);
@@ -78,10 +87,8 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     firstShowDone_ = false;
     buildTrayIcon();
     applyWindowFlags();
-    keys_.value(QStringLiteral("k_shl"))
-        ->setToolTip(QString::fromUtf8(kShiftLeftHint.data(), kShiftLeftHint.size()));
-    keys_.value(QStringLiteral("k_shr"))
-        ->setToolTip(QString::fromUtf8(kShiftRightHint.data(), kShiftRightHint.size()));
+    keys_.value(QStringLiteral("k_shl"))->setToolTip(hintText(kShiftLeftHint));
+    keys_.value(QStringLiteral("k_shr"))->setToolTip(hintText(kShiftRightHint));
     loadSettings();
     loadPictures();
     calc_.state().displayValue = 0;
@@ -109,7 +116,7 @@ void Tcomputer_kov::buildKeys() {
         auto* box = new PictureBox(name, this);
         box->setGeometry(toRect(key.rect));
         box->setCursor(Qt::PointingHandCursor);
-        box->setToolTip(QString::fromUtf8(key.hint.data(), key.hint.size()));
+        box->setToolTip(hintText(key.hint));
         connect(box, &PictureBox::mousePressed, this,
                 [this, name](Qt::MouseButton button, QPoint) { keyMouseDown(name, button); });
         connect(box, &PictureBox::mouseReleased, this,

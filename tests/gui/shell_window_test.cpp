@@ -126,9 +126,9 @@ void ShellWindowTest::everyKeyIsOnTheFace() {
         QVERIFY2(box->picture().isNull(), "keys show the face through until first pressed");
     }
     QCOMPARE(program.key("k_shl")->toolTip(),
-             QString::fromUtf8("<<左位移:请不要输入过大值\r小技巧:鼠标右击位移一次"));
+             QString::fromUtf8("<<左位移:请不要输入过大值\n小技巧:鼠标右击位移一次"));
     QCOMPARE(program.key("k_shr")->toolTip(),
-             QString::fromUtf8(">>右位移\r小技巧:鼠标右击位移一次"));
+             QString::fromUtf8(">>右位移\n小技巧:鼠标右击位移一次"));
     QCOMPARE(program.key("Image5")->toolTip(), QStringLiteral("进制转换"));
     // The window is cut to the outline: the top row is never part of it.
     QVERIFY(!window.appliedShape().contains(QPoint(200, 0)));
