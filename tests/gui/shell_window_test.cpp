@@ -383,11 +383,19 @@ void ShellWindowTest::displayMenuItems() {
     QCOMPARE(tray.size(), 2);
     QCOMPARE(tray[0]->text(), QStringLiteral("显示计算器"));
     QCOMPARE(tray[1]->text(), QStringLiteral("关闭计算器"));
-    // Closing from the menu ends the program.
-    QSignalSpy closed(program.window.get(), &Tcomputer_kov::closed);
-    items.last()->trigger();
-    QCOMPARE(closed.count(), 1);
-    QVERIFY(!program.window->isVisible());
+    // Closing from either menu removes the icon and ends the program.
+    for (bool fromTray : {false, true}) {
+        Program again;
+        again.start();
+        auto* icon = again.window->findChild<QSystemTrayIcon*>();
+        QVERIFY(icon && icon->isVisible());
+        QSignalSpy closed(again.window.get(), &Tcomputer_kov::closed);
+        QMenu* menu = fromTray ? again.window->trayMenu() : again.window->displayMenu();
+        menu->actions().last()->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!again.window->isVisible());
+        QVERIFY(!icon->isVisible());
+    }
 }
 
 void ShellWindowTest::outputSwitchEnablesTheForms() {
