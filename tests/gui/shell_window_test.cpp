@@ -102,6 +102,8 @@ private slots:
     void voiceKeyWritesItsSetting();
 
     void miniWindowToggles();
+    void dragByTheFace();
+    void stayOnTopOptionReappliesTheOutline();
     void displayMenuItems();
     void outputSwitchEnablesTheForms();
     void helpWindowOpensAboveTheCalculator();
@@ -350,6 +352,39 @@ void ShellWindowTest::miniWindowToggles() {
     QVERIFY(!window.miniWindowOn());
     QCOMPARE(window.appliedShape(), outline);
     QVERIFY(!window.dragState().snappedX && !window.dragState().snappedY);
+}
+
+void ShellWindowTest::dragByTheFace() {
+    Program program;
+    Tcomputer_kov& window = program.start();
+    QWidget unitTable;
+    unitTable.move(400, 300);
+    window.setUnitTableWindow(&unitTable);
+    const QPoint start = window.pos();
+    auto* layer = window.findChild<PictureBox*>("Image4");
+    QTest::mousePress(layer, Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mouseMove(layer, QPoint(130, 60));
+    QTest::mouseRelease(layer, Qt::LeftButton, {}, QPoint(130, 60));
+    QCOMPARE(window.pos(), start + QPoint(30, 40));
+    QCOMPARE(unitTable.pos(), QPoint(430, 340));
+    // A right-button press does not start a drag.
+    QTest::mousePress(layer, Qt::RightButton, {}, QPoint(100, 20));
+    QTest::mouseMove(layer, QPoint(150, 80));
+    QCOMPARE(window.pos(), start + QPoint(30, 40));
+}
+
+void ShellWindowTest::stayOnTopOptionReappliesTheOutline() {
+    Program program;
+    Tcomputer_kov& window = program.start();
+    const QRegion outline = window.appliedShape();
+    QTest::mouseClick(program.lcd(), Qt::LeftButton);
+    window.CheckBox2Click(false);
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.isVisible());
+    // The option cuts the outline again, even over the small window.
+    QCOMPARE(window.appliedShape(), outline);
+    window.CheckBox2Click(true);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void ShellWindowTest::displayMenuItems() {
