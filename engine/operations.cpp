@@ -274,7 +274,9 @@ void Calculator::readOut() {
     } catch (const CalcFailure&) {
         s_.formulaText = std::string(kFormulaPrefix) + s_.shownText;
     }
-    if (s_.radixMode == Radix::Hex) return;
+    // A key pressed during the pause may have switched the voice off or the
+    // radix to hexadecimal: either one cancels the character read-out.
+    if (!s_.voiceOn || s_.radixMode == Radix::Hex) return;
     size_t count = s_.shownText.size();
     for (size_t i = 0; i < count; ++i) {
         if (i < s_.shownText.size()) speak(std::string(1, s_.shownText[i]));
