@@ -76,7 +76,7 @@ void Calculator::kov_play(const std::string& original) {
     port_.setDisplayTooltip(s_.tooltip);
 
     if (s_.radixMode == Radix::Dec && parseNumber(s_.conversionText)) {
-        units_.refreshAll(s_.conversionText);
+        units_.follow(s_.conversionText);
         port_.unitTableChanged();
     }
 }

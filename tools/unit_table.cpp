@@ -183,12 +183,14 @@ UnitTable::UnitTable() {
         cells_.emplace_back(c.units.size());
         mainUnitRow_.push_back(c.initialMainRow);
     }
+    stale_.assign(cells_.size(), false);
 }
 
 void UnitTable::geths(int column, std::string_view conversionText) {
     const Column& c = columnAt(column);
     std::optional<Real> x = shownValue(conversionText);
     if (!x) return;
+    stale_[static_cast<std::size_t>(column)] = false;
     switch (c.kind) {
         case Kind::Factors:
             refreshFactorColumn(column, *x);
@@ -206,6 +208,19 @@ void UnitTable::refreshAll(std::string_view conversionText) {
     for (int column = 0; column < kColumns; ++column) geths(column, conversionText);
 }
 
+void UnitTable::follow(std::string_view conversionText) {
+    if (!shownValue(conversionText)) return;
+    followedText_ = conversionText;
+    stale_.assign(cells_.size(), true);
+}
+
+void UnitTable::refreshIfStale(int column) const {
+    if (!stale_[static_cast<std::size_t>(column)]) return;
+    // The cells are a cache of followedText_: filling them changes nothing a
+    // reader could tell apart.
+    const_cast<UnitTable*>(this)->geths(column, followedText_);
+}
+
 bool UnitTable::setMainUnitRow(int column, int row) {
     if (!hasMainUnit(column) || row < 1 || row > unitCount(column)) return false;
     mainUnitRow_[static_cast<std::size_t>(column)] = row;
@@ -219,6 +234,7 @@ int UnitTable::mainUnitRow(int column) const {
 
 const std::vector<std::string>& UnitTable::cells(int column) const {
     columnAt(column);
+    refreshIfStale(column);
     return cells_[static_cast<std::size_t>(column)];
 }
 
@@ -231,7 +247,7 @@ const std::string& UnitTable::cell(int column, int row) const {
 
 void UnitTable::refreshFactorColumn(int column, Real x) {
     std::span<const Unit> units = columnAt(column).units;
-    const Real mainFactor = unitAt(column, mainUnitRow(column)).factor;
+    const Real mainFactor = unitAt(column, mainUnitRow_[static_cast<std::size_t>(column)]).factor;
     std::vector<std::string>& texts = cells_[static_cast<std::size_t>(column)];
     for (std::size_t i = 0; i < units.size(); ++i)
         texts[i] = cellText(x * units[i].factor / mainFactor, units[i].name);
@@ -240,7 +256,7 @@ void UnitTable::refreshFactorColumn(int column, Real x) {
 void UnitTable::refreshTemperature(Real x) {
     Real celsius = x;
     Real fahrenheit = x;
-    if (mainUnitRow(kTemperatureColumn) == 1)
+    if (mainUnitRow_[kTemperatureColumn] == 1)
         fahrenheit = (x * 9) / 5 + 32;
     else
         celsius = ((x - 32) * 5) / 9;

@@ -52,6 +52,10 @@ public:
     void geths(int column, std::string_view conversionText);
     // geths for the columns 0..10 in order.
     void refreshAll(std::string_view conversionText);
+    // The same as refreshAll as far as any reader can tell, but each column is
+    // computed only when it is next read: the display calls this on every
+    // update, while the table is looked at far less often.
+    void follow(std::string_view conversionText);
 
     // The table window's rule for a click: a row 1..unitCount(column) of a
     // column 0-9 becomes the main unit; anything else (a blank cell, column
@@ -71,8 +75,12 @@ private:
     void refreshTemperature(Real x);
     void refreshDegrees(Real x);
 
+    void refreshIfStale(int column) const;
+
     std::vector<std::vector<std::string>> cells_;
     std::vector<int> mainUnitRow_;
+    std::string followedText_;
+    mutable std::vector<bool> stale_;
 };
 
 }  // namespace orv

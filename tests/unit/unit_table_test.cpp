@@ -162,3 +162,19 @@ TEST(UnitTable, RejectsCellsOutsideTheTable) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(UnitTableFollow, ReadsLikeAnEagerRefresh) {
+    UnitTable eager;
+    UnitTable lazy;
+    eager.refreshAll("2.5");
+    lazy.follow("2.5");
+    lazy.follow("......");  // not a number: the table keeps following 2.5
+    for (int column = 0; column < UnitTable::kColumns; ++column)
+        EXPECT_EQ(lazy.cells(column), eager.cells(column)) << column;
+}
+
+}  // namespace
+}  // namespace orv
