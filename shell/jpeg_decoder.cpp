@@ -8,6 +8,8 @@
 
 extern "C" {
 #include <jpeglib.h>
+// The message codes; they need jpeglib.h first.
+#include <jerror.h>
 }
 
 namespace orv {
@@ -17,6 +19,7 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
+    bool endedEarly;
 };
 
 // The library's default error handler ends the process.
@@ -26,6 +29,13 @@ struct ErrorManager {
 
 // Warnings would go to stderr; a picture either decodes or it does not.
 void stayQuiet(j_common_ptr) {}
+
+// At a premature end the library pads the picture with grey and only warns,
+// and it still delivers every line; remember the warning to refuse the picture.
+void noteEarlyEnd(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errors->endedEarly = true;
+}
 
 // Everything the decoding touches lives here, on the heap and declared before
 // the jump point, so a longjmp out of the library skips no destructor and
@@ -57,7 +67,7 @@ bool readLines(Decoding& d) {
         for (int x = 0; x < width; ++x) out[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
     }
     // A truncated file "decodes" with a grey rest: refuse it instead.
-    if (d.info.output_scanline != d.info.output_height) return false;
+    if (d.info.output_scanline != d.info.output_height || d.errors.endedEarly) return false;
     jpeg_finish_decompress(&d.info);
     return true;
 }
@@ -76,6 +86,7 @@ QImage decodeJpeg(const QByteArray& bytes) {
     d->info.err = jpeg_std_error(&d->errors.base);
     d->errors.base.error_exit = escapeOnError;
     d->errors.base.output_message = stayQuiet;
+    d->errors.base.emit_message = noteEarlyEnd;
     if (setjmp(d->errors.escape)) return {};
     jpeg_create_decompress(&d->info);
     d->created = true;

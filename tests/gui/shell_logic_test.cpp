@@ -6,6 +6,7 @@
 
 #include "display/widgets/lcd_widget.h"
 #include "shell/face_drag.h"
+#include "shell/jpeg_decoder.h"
 #include "shell/key_map.h"
 #include "shell/virtual_keys.h"
 #include "shell/window_shape.h"
@@ -44,6 +45,9 @@ private slots:
     void outlineScan();
     void outlineCoversTheRealMask();
     void outlineOfTheRealMaskIsFast();
+
+    void jpegPicturesDecode();
+    void brokenJpegIsRefused();
 
     void dragSnapping();
     void fullWindowNeverSnaps();
@@ -124,6 +128,26 @@ void ShellLogicTest::outlineOfTheRealMaskIsFast() {
     }
     qInfo("outline of the 432 x 438 mask: %.3f ms (best of 20)", best / 1e6);
     QVERIFY2(best < 5'000'000, "building the outline must stay well under 5 ms");
+}
+
+void ShellLogicTest::jpegPicturesDecode() {
+    const struct {
+        const char* name;
+        QSize size;
+    } pictures[] = {{"MAIN_UP", {432, 439}}, {"MAIN_DOWN", {432, 301}}, {"KDEN", {96, 72}},
+                    {"KHEX", {96, 72}},      {"KOCX", {96, 72}},        {"KBIN", {96, 72}}};
+    for (const auto& picture : pictures)
+        QCOMPARE(decodeJpeg(loadjpeg(picture.name)).size(), picture.size);
+    QVERIFY(loadjpeg("NO_SUCH_PICTURE").isEmpty());
+}
+
+void ShellLogicTest::brokenJpegIsRefused() {
+    const QByteArray bytes = loadjpeg("MAIN_UP");
+    // A truncated file would decode with a grey rest; it is refused instead.
+    QVERIFY(decodeJpeg(bytes.left(bytes.size() / 2)).isNull());
+    QVERIFY(decodeJpeg(QByteArray("not a picture at all")).isNull());
+    QVERIFY(decodeJpeg(bytes.left(20)).isNull());
+    QVERIFY(decodeJpeg({}).isNull());
 }
 
 void ShellLogicTest::dragSnapping() {
