@@ -1,13 +1,16 @@
 // The shell's plain rules, checked without a window: the outline scan, the
 // small window's edge snapping, the keyboard map and the LCD's cell layout.
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
 #include "display/widgets/lcd_widget.h"
+#include "shell/banner_file.h"
 #include "shell/face_drag.h"
 #include "shell/jpeg_decoder.h"
 #include "shell/key_map.h"
+#include "shell/system_dir.h"
 #include "shell/virtual_keys.h"
 #include "shell/window_shape.h"
 
@@ -45,6 +48,10 @@ private slots:
     void outlineScan();
     void outlineCoversTheRealMask();
     void outlineOfTheRealMaskIsFast();
+
+    void systemDirIsChosenAndCreated();
+    void bannerLine_data();
+    void bannerLine();
 
     void jpegPicturesDecode();
     void brokenJpegIsRefused();
@@ -128,6 +135,41 @@ void ShellLogicTest::outlineOfTheRealMaskIsFast() {
     }
     qInfo("outline of the 432 x 438 mask: %.3f ms (best of 20)", best / 1e6);
     QVERIFY2(best < 5'000'000, "building the outline must stay well under 5 ms");
+}
+
+void ShellLogicTest::systemDirIsChosenAndCreated() {
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("ORVANTA_SYSTEM_DIR");
+    qunsetenv("ORVANTA_SYSTEM_DIR");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8() + "/config/");
+    const QString dir = systemDir();
+    QCOMPARE(dir, home.path() + "/config/orvanta");
+    QVERIFY(QFileInfo(dir).isDir());
+    qputenv("ORVANTA_SYSTEM_DIR", home.path().toUtf8() + "/own/");
+    QCOMPARE(systemDir(), home.path() + "/own");
+    QVERIFY(QFileInfo(home.path() + "/own").isDir());
+    qputenv("ORVANTA_SYSTEM_DIR", saved);
+}
+
+void ShellLogicTest::bannerLine_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("CR LF lines") << QByteArray("first\r\nsecond\r\n") << "first";
+    QTest::newRow("LF lines") << QByteArray("first\nsecond") << "first";
+    QTest::newRow("no line end") << QByteArray("only") << "only";
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("empty first line") << QByteArray("\r\nsecond") << "";
+    QTest::newRow("UTF-8 with BOM")
+        << QByteArray("\xef\xbb\xbf\xe6\xac\xa2\n") << QString::fromUtf8("欢");
+    QTest::newRow("GBK") << QByteArray("\xbb\xb6\xd3\xad\r\n") << QString::fromUtf8("欢迎");
+}
+
+void ShellLogicTest::bannerLine() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, line);
+    if (QString(QTest::currentDataTag()) == "GBK" && !QStringDecoder("GBK").isValid())
+        QSKIP("no GBK decoder on this platform");
+    QCOMPARE(bannerLineOf(bytes), line);
 }
 
 void ShellLogicTest::jpegPicturesDecode() {
