@@ -81,7 +81,9 @@ bool VoicePlayer::hasAudioOutput() const {
 
 void VoicePlayer::splay(const QString& code) {
     const auto found = samples_.constFind(code);
-    if (found == samples_.constEnd() || !sink_) return;
+    if (found == samples_.constEnd()) return;
+    emit promptStarted(code);
+    if (!sink_) return;
     // Stopping discards what the previous prompt has not yet sounded: the cut.
     // A prompt that ran out is never stopped by itself, so its last buffered
     // stretch still reaches the speaker.

@@ -30,6 +30,11 @@ public:
     // Whether an output device was there to play on.
     bool hasAudioOutput() const;
 
+signals:
+    // A prompt began. Sent with or without an output device (without one it
+    // sounds nowhere), so what the calculator says can be followed anywhere.
+    void promptStarted(const QString& code);
+
 private:
     void loadPrompts();
     void openDefaultOutput();

@@ -1,0 +1,180 @@
+// The voice key on the real window, offscreen: it switches the lamp, the
+// calculator's voice and the saved setting together, and a silenced
+// calculator hands no prompt to the player.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "shell/computer_kov.h"
+#include "shell/picture_box.h"
+#include "shell/voice_player.h"
+
+using namespace orv;
+
+namespace {
+
+// The program started in a fresh system folder with the given settings file.
+struct Program {
+    QTemporaryDir dir;
+    std::unique_ptr<Tcomputer_kov> window;
+    std::unique_ptr<QSignalSpy> prompts;
+
+    explicit Program(const QByteArray& settings) {
+        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
+        QFile file(dir.filePath("Numbrel.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+
+    Tcomputer_kov& start() {
+        prompts.reset();
+        window = std::make_unique<Tcomputer_kov>();
+        window->show();
+        auto* player = window->findChild<VoicePlayer*>();
+        if (player) prompts = std::make_unique<QSignalSpy>(player, &VoicePlayer::promptStarted);
+        return *window;
+    }
+
+    // The value of a key in the file's "Setup" section, read as plain text.
+    QString savedSetup(const QString& key) const {
+        QFile file(dir.filePath("Numbrel.ini"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+        bool inSetup = false;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.startsWith('['))
+                inSetup = line == QLatin1String("[Setup]");
+            else if (inSetup && line.startsWith(key + '='))
+                return line.mid(key.size() + 1);
+        }
+        return {};
+    }
+
+    bool lampShown() const { return !window->findChild<QWidget*>("sound_on")->isHidden(); }
+    bool voiceOn() const { return window->calculator().state().voiceOn; }
+
+    void click(const char* name, Qt::MouseButton button = Qt::LeftButton) const {
+        auto* key = window->findChild<PictureBox*>(name);
+        QVERIFY2(key, name);
+        QTest::mouseClick(key, button);
+    }
+    void clicks(const QStringList& names) const {
+        for (const QString& name : names) click(qPrintable(name));
+    }
+
+    // The prompts started since the last call.
+    QStringList takePrompts() {
+        QStringList codes;
+        for (const QList<QVariant>& call : *prompts) codes << call.at(0).toString();
+        prompts->clear();
+        return codes;
+    }
+};
+
+const QByteArray kVoiceOn = "[Setup]\nDevice_sound=1\n";
+
+}  // namespace
+
+class VoiceKeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void playerAnnouncesOnlyCodesWithAPrompt();
+    void voiceKeyTogglesLampVoiceAndSetting();
+    void onlyTheLeftButtonToggles();
+    void voiceOffPlaysNoPrompt();
+    void equalsReadsOutThroughThePlayer();
+    void voiceOffSurvivesARestart();
+};
+
+void VoiceKeyTest::playerAnnouncesOnlyCodesWithAPrompt() {
+    VoicePlayer player;
+    QSignalSpy started(&player, &VoicePlayer::promptStarted);
+    for (const QString code : {"5", "E", "se", ",", "ce", "SE"}) player.splay(code);
+    QCOMPARE(started.count(), 3);
+    QCOMPARE(started.at(0).at(0).toString(), QStringLiteral("5"));
+    QCOMPARE(started.at(1).at(0).toString(), QStringLiteral("se"));
+    QCOMPARE(started.at(2).at(0).toString(), QStringLiteral("ce"));
+}
+
+void VoiceKeyTest::voiceKeyTogglesLampVoiceAndSetting() {
+    Program program(kVoiceOn);
+    program.start();
+    QVERIFY(program.prompts);
+    QVERIFY(program.lampShown() && program.voiceOn());
+
+    program.click("voice");
+    QVERIFY(!program.lampShown());
+    QVERIFY(!program.voiceOn());
+    QCOMPARE(program.savedSetup("Device_sound"), QStringLiteral("0"));
+
+    program.click("voice");
+    QVERIFY(program.lampShown());
+    QVERIFY(program.voiceOn());
+    QCOMPARE(program.savedSetup("Device_sound"), QStringLiteral("1"));
+    // The voice key itself says nothing either way.
+    QVERIFY(program.takePrompts().isEmpty());
+}
+
+void VoiceKeyTest::onlyTheLeftButtonToggles() {
+    Program program(kVoiceOn);
+    program.start();
+    program.click("voice", Qt::RightButton);
+    program.click("voice", Qt::MiddleButton);
+    QVERIFY(program.lampShown() && program.voiceOn());
+    QCOMPARE(program.savedSetup("Device_sound"), QStringLiteral("1"));
+}
+
+void VoiceKeyTest::voiceOffPlaysNoPrompt() {
+    Program program(kVoiceOn);
+    Tcomputer_kov& window = program.start();
+    QVERIFY(program.prompts);
+    program.click("k5");
+    QCOMPARE(program.takePrompts(), QStringList{"5"});
+
+    program.click("voice");
+    // Digits, an operator, an error, the clear keys, the keyboard and equals.
+    program.clicks({"k6", "kadd", "k2", "kzf"});
+    program.click("kpf", Qt::RightButton);  // the root of -2 fails
+    program.clicks({"c", "kp", "k1", "ksub", "ce", "k9"});
+    QTest::keyClick(&window, Qt::Key_7);
+    QElapsedTimer equals;
+    equals.start();
+    program.click("kdy");
+    QVERIFY2(equals.elapsed() < 400, "equals waited for a read-out");
+    QVERIFY(program.takePrompts().isEmpty());
+
+    program.click("voice");
+    program.click("k8");
+    QCOMPARE(program.takePrompts(), QStringList{"8"});
+}
+
+void VoiceKeyTest::equalsReadsOutThroughThePlayer() {
+    Program program(kVoiceOn);
+    program.start();
+    QVERIFY(program.prompts);
+    program.clicks({"k9", "ksub", "k1", "k2", "kp", "k5", "kdy"});
+    const QStringList expected{"9", "_", "1", "2", ".", "5", "=", "-", "3", ".", "5"};
+    QCOMPARE(program.takePrompts(), expected);
+}
+
+void VoiceKeyTest::voiceOffSurvivesARestart() {
+    Program program(kVoiceOn);
+    program.start();
+    program.click("voice");
+    program.window.reset();
+
+    program.start();
+    QVERIFY(program.prompts);
+    QVERIFY(!program.lampShown());
+    QVERIFY(!program.voiceOn());
+    program.click("k3");
+    QVERIFY(program.takePrompts().isEmpty());
+}
+
+QTEST_MAIN(VoiceKeyTest)
+#include "voice_key_test.moc"
