@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The desktop calculator end to end on a real X server: mouse clicks on the
+# pictured keys and typed keys must reach the engine and come back as the
+# right glyphs in the right LCD cells.
+# Usage: desktop.sh ORVANTA_BINARY GLYPH_DIR
+# Exits 77 (skipped) when the X tools it needs are not installed.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/xsession.sh
+. "$here/xsession.sh"
+
+binary=$1
+glyphs=$2
+
+absent=$(xs_missing_tools)
+if [ -n "$absent" ]; then
+    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
+    exit 77
+fi
+
+failures=0
+failure_shot=""
+finish() {
+    local status=$?
+    [ "$failures" -gt 0 ] && [ -n "$failure_shot" ] && echo "screenshot of the first failure: $failure_shot"
+    xs_cleanup
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+    if [ -z "$failure_shot" ] && [ -f "$XS_TMP/screen.png" ]; then
+        failure_shot="$PWD/e2e-desktop-failure.png"
+        cp "$XS_TMP/screen.png" "$failure_shot"
+    fi
+}
+
+# expect_lcd WHAT TEXT: the LCD must come to show TEXT within 5 s.
+expect_lcd() {
+    if xs_wait_lcd "$2" 5000; then
+        echo "ok: $1 shows \"$2\""
+    else
+        fail "$1: the LCD shows \"$XS_LCD_TEXT\", expected \"$2\""
+    fi
+}
+
+# The centres of the pictured keys, in window coordinates.
+declare -A key_centre=(
+    [k1]="184 275" [k2]="227 275" [k3]="270 275" [kadd]="313 315" [ksum]="313 236"
+    [kdy]="356 295" [c]="397 157")
+click_keys() {
+    local key
+    for key in "$@"; do
+        # shellcheck disable=SC2086
+        xs_click ${key_centre[$key]}
+    done
+}
+
+start=$(xs_now_ms)
+xs_load_glyphs "$glyphs" || exit 1
+xs_start_display || exit 1
+xs_start_wm || exit 1
+# Voice off: with voice on, the equals key reads its result out for a second
+# or more while handling the keys that arrive meanwhile, so what keys typed
+# right after it do would depend on timing.
+printf "[Setup]\nDevice_sound=0\n" >"$XS_TMP/system/Numbrel.ini"
+xs_launch "$binary"
+xs_wait_window 10000 || exit 1
+xs_window_origin || exit 1
+echo "window $XS_WID at $XS_WX,$XS_WY, mapped $(($(xs_now_ms) - start)) ms after the test began"
+
+expect_lcd "start-up" "0."
+# Start-up writes the missing output setting and creates the banner file.
+grep -q "^Device_AutoCopyTo=0" "$XS_TMP/system/Numbrel.ini" ||
+    fail "start-up did not write Device_AutoCopyTo to Numbrel.ini in ORVANTA_SYSTEM_DIR"
+[ -s "$XS_TMP/system/Brelnum.ini" ] || fail "start-up did not create Brelnum.ini in ORVANTA_SYSTEM_DIR"
+
+# Multiplication goes before addition: 1 + 2 × 3 = 7.
+click_keys k1 kadd k2 ksum k3
+expect_lcd "clicks 1 + 2 × 3" "3"
+click_keys kdy
+expect_lcd "clicks 1 + 2 × 3 =" "7"
+click_keys c
+expect_lcd "click on the clear key" "0."
+
+xs_focus || fail "the calculator did not get the keyboard focus"
+xdotool key 9
+expect_lcd "typed 9" "9"
+xdotool key Escape
+expect_lcd "typed Esc" "0."
+xdotool key 1 2 period 5 plus 3 Return
+expect_lcd "typed 12.5+3 Enter" "15.5"
+# Backspace drops the 6; the keypad's minus subtracts and its Enter evaluates.
+xdotool key 4 5 6 BackSpace KP_Subtract 5 0 KP_Enter
+expect_lcd "typed 456 Backspace - 50 keypad-Enter" "-5"
+xdotool key 1 2 3 4 5 6 7 8 9 0 1 2 3 4
+expect_lcd "typed 14 digits" "12345678901234"
+
+xs_process_alive "$XS_APP_PID" || fail "the calculator exited during the test"
+echo "took $(($(xs_now_ms) - start)) ms"
+[ "$failures" -eq 0 ]
