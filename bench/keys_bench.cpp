@@ -48,9 +48,9 @@ BENCHMARK(BM_OperatorKey);
 
 // The equals key on a formula of ten terms: 1+2*3-4/5+6*7-8/9+10.
 void BM_EqualsOnTenTerms(benchmark::State& state) {
-    static const char* const kKeys[] = {"k1", "kadd", "k2", "ksum", "k3", "ksub", "k4",
-                                        "kdiv", "k5", "kadd", "k6", "ksum", "k7", "ksub",
-                                        "k8", "kdiv", "k9", "kadd", "k1", "k0"};
+    static const char* const kKeys[] = {"k1",   "kadd", "k2",   "ksum", "k3",   "ksub", "k4",
+                                        "kdiv", "k5",   "kadd", "k6",   "ksum", "k7",   "ksub",
+                                        "k8",   "kdiv", "k9",   "kadd", "k1",   "k0"};
     Rig rig;
     for (auto _ : state) {
         state.PauseTiming();

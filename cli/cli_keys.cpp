@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/headless_face.h"
 #include "cli/json_line.h"
+#include "cli/key_script.h"
 #include "engine/calculator.h"
 #include "engine/number_text.h"
 #include "words/output_form.h"
@@ -31,18 +32,22 @@ std::string extendedText(Real value) {
 
 const char* radixName(Radix radix) {
     switch (radix) {
-        case Radix::Hex: return "hex";
-        case Radix::Oct: return "oct";
-        case Radix::Bin: return "bin";
-        default: return "dec";
+        case Radix::Hex:
+            return "hex";
+        case Radix::Oct:
+            return "oct";
+        case Radix::Bin:
+            return "bin";
+        default:
+            return "dec";
     }
 }
 
 void printState(const std::string& key, const Calculator& calc, const HeadlessFace& face) {
     static constexpr std::pair<Lamp, const char*> kLampNames[] = {
-        {Lamp::SoundOn, "sound_on"}, {Lamp::MemOn, "mem_on"},   {Lamp::ErrorOn, "error_on"},
+        {Lamp::SoundOn, "sound_on"}, {Lamp::MemOn, "mem_on"},     {Lamp::ErrorOn, "error_on"},
         {Lamp::AngleJd, "angle_jd"}, {Lamp::AngleHd, "angle_hd"}, {Lamp::AddOn, "add_on"},
-        {Lamp::SubOn, "sub_on"},     {Lamp::SumOn, "sum_on"},   {Lamp::DivOn, "div_on"}};
+        {Lamp::SubOn, "sub_on"},     {Lamp::SumOn, "sum_on"},     {Lamp::DivOn, "div_on"}};
     const CalcState& s = calc.state();
     std::vector<std::string> lamps;
     for (auto [lamp, name] : kLampNames)
@@ -66,72 +71,6 @@ void printState(const std::string& key, const Calculator& calc, const HeadlessFa
     json.text("clipboard", face.clipboard());
     json.list("boxes", face.events().boxes);
     std::cout << json.finish() << "\n";
-}
-
-std::optional<MouseButton> buttonSuffix(std::string& name) {
-    size_t colon = name.rfind(':');
-    if (colon == std::string::npos) return MouseButton::Left;
-    std::string suffix = name.substr(colon + 1);
-    name.erase(colon);
-    if (suffix == "r") return MouseButton::Right;
-    if (suffix == "m") return MouseButton::Middle;
-    return std::nullopt;
-}
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
-// The middle of each base's click area on the dial.
-std::optional<std::pair<int, int>> dialPoint(const std::string& base) {
-    if (base == "hex") return std::pair{9, 45};
-    if (base == "dec") return std::pair{35, 9};
-    if (base == "oct") return std::pair{75, 15};
-    if (base == "bin") return std::pair{87, 52};
-    return std::nullopt;
-}
-
-// Presses one KEY argument; false when it names no key.
-bool pressKey(const std::string& key, Calculator& calc, HeadlessFace& face) {
-    if (startsWith(key, "clip=")) {
-        face.setClipboardText(key.substr(5));
-        return true;
-    }
-    if (startsWith(key, "panel=")) {
-        calc.state().panelInput = key.substr(6);
-        calc.state().panelFormula = calc.state().panelInput;
-        calc.SpeedButton3Click();
-        return true;
-    }
-    if (key == "input_hand") {
-        calc.grabSelection(face.clipboardText());
-        return true;
-    }
-    if (startsWith(key, "dial:")) {
-        auto point = dialPoint(key.substr(5));
-        if (!point) return false;
-        calc.Image5MouseDown(MouseButton::Left, point->first, point->second);
-        return true;
-    }
-    if (startsWith(key, "dial@")) {
-        int x = 0, y = 0;
-        if (std::sscanf(key.c_str() + 5, "%d,%d", &x, &y) != 2) return false;
-        calc.Image5MouseDown(MouseButton::Left, x, y);
-        return true;
-    }
-    if (startsWith(key, "const:")) {
-        int row = std::atoi(key.c_str() + 6);
-        if (row < 1 || row > 118) return false;
-        calc.gird_csSelectCell(1, row);
-        return true;
-    }
-    if (key == "N3" || outputFormNamed(key)) {
-        calc.menuItem(key);
-        return true;
-    }
-    std::string name = key;
-    auto button = buttonSuffix(name);
-    return button && calc.press(name, *button);
 }
 
 // The first line of the banner file, when the system folder has one.
@@ -168,7 +107,8 @@ int readOptions(int argc, char** argv, KeysOptions& options) {
             const char* p = value("--precision");
             if (!p) return usage("--precision needs a value");
             int places = std::atoi(p);
-            if (places < -1 || places > 15 || !parseNumber(p)) return usage("precision is -1 to 15");
+            if (places < -1 || places > 15 || !parseNumber(p))
+                return usage("precision is -1 to 15");
             options.settings.precision = std::to_string(places);
         } else if (arg == "--separators") {
             options.settings.separators = true;
@@ -176,7 +116,8 @@ int readOptions(int argc, char** argv, KeysOptions& options) {
             options.degrees = false;
         } else if (arg == "--voice") {
             const char* v = value("--voice");
-            if (!v || (std::strcmp(v, "on") && std::strcmp(v, "off"))) return usage("--voice on|off");
+            if (!v || (std::strcmp(v, "on") && std::strcmp(v, "off")))
+                return usage("--voice on|off");
             options.voiceOn = std::strcmp(v, "on") == 0;
         } else if (arg == "--output") {
             options.output = true;
@@ -193,13 +134,14 @@ int readOptions(int argc, char** argv, KeysOptions& options) {
             options.settings.copyOutput = true;
         } else if (arg == "--capture") {
             const char* v = value("--capture");
-            if (!v || std::strlen(v) != 1 || v[0] < '1' || v[0] > '4') return usage("--capture 1|2|3|4");
+            if (!v || std::strlen(v) != 1 || v[0] < '1' || v[0] > '4')
+                return usage("--capture 1|2|3|4");
             options.settings.captureMode = v[0] - '0';
         } else if (arg == "--clipboard") {
             const char* v = value("--clipboard");
             if (!v) return usage("--clipboard needs a text");
             options.clipboard = v;
-        } else if (startsWith(arg, "--")) {
+        } else if (arg.starts_with("--")) {
             return usage("unknown option " + arg);
         } else {
             break;
@@ -226,7 +168,7 @@ int runKeys(int argc, char** argv) {
     for (int i = options.firstKey; i < argc; ++i) {
         std::string key = argv[i];
         face.clearEvents();
-        if (!pressKey(key, calc, face)) return usage("unknown key " + key);
+        if (!pressKeyArgument(key, calc, face)) return usage("unknown key " + key);
         printState(key, calc, face);
     }
     return 0;

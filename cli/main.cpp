@@ -12,9 +12,9 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"keys", orv::cli::runKeys},       {"step", orv::cli::runStep}, {"eval", orv::cli::runEval},
-    {"words", orv::cli::runWords},     {"convert", orv::cli::runConvert},
-    {"tax", orv::cli::runTax},         {"grab", orv::cli::runGrab},
+    {"keys", orv::cli::runKeys},   {"step", orv::cli::runStep},       {"eval", orv::cli::runEval},
+    {"words", orv::cli::runWords}, {"convert", orv::cli::runConvert}, {"tax", orv::cli::runTax},
+    {"grab", orv::cli::runGrab},
 };
 
 int usage() {

@@ -11,9 +11,13 @@ namespace {
 
 constexpr size_t kDisplayCells = 14;
 
-bool isOperator(char c) { return c == '*' || c == '+' || c == '-' || c == '/'; }
+bool isOperator(char c) {
+    return c == '*' || c == '+' || c == '-' || c == '/';
+}
 
-bool hasExponent(const std::string& text) { return text.find('E') != std::string::npos; }
+bool hasExponent(const std::string& text) {
+    return text.find('E') != std::string::npos;
+}
 
 // Rounds to `places` decimals through an integer, ties to even, as the
 // precision setting has always done; the result is written in the general form.
@@ -40,7 +44,8 @@ void Calculator::kov_play(const std::string& original) {
     s_.shownText = text;
     s_.conversionText = text;
 
-    if (s_.formulaText.empty() || !isOperator(s_.formulaText.back())) s_.formulaText = kFormulaPrefix;
+    if (s_.formulaText.empty() || !isOperator(s_.formulaText.back()))
+        s_.formulaText = kFormulaPrefix;
     if (!s_.entryText.empty()) {
         try {
             s_.formulaTerm = toDecimal(s_.entryText, s_.entryRadix);

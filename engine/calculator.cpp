@@ -70,15 +70,7 @@ void Calculator::showErrorBox(const std::string& text, const std::string& captio
 }
 
 void Calculator::divisionByZero() {
-    s_.displayValue = 0;
-    kov_play("0.");
-    s_.entryText = "0";
-    s_.operandText = "0";
-    s_.formulaText.clear();
-    s_.formulaTerm.clear();
-    setFormulaLine(kDivisionByZeroMessage);
-    s_.pointEntered = false;
-    s_.shownNegative = false;
+    resetToZero("0", kDivisionByZeroMessage);
     speak("se");
 }
 

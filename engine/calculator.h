@@ -57,8 +57,8 @@ struct CalcState {
     std::string shownText;
     std::string conversionText;
     std::string panelFormula;
-    std::string panelInput;   // input_gs
-    std::string panelOutput;  // out_gs
+    std::string panelInput;      // input_gs
+    std::string panelOutput;     // out_gs
     bool panelStepMode = false;  // setp_gs
     // What the port was last told, kept so the core can read it back.
     std::string formulaLine;  // show_gs
@@ -158,6 +158,7 @@ public:
 private:
     void afterEqualsStep();
     void resetFormulaLineToBanner();
+    void resetToZero(const std::string& operand, const std::string& formulaLine);
     void radixIn();
     void radixOut(bool entryToo);
     Real computeArithmetic(bool& stopped);

@@ -120,31 +120,29 @@ void Calculator::tgMouseDown(MouseButton button) {
     kov_play(s_.entryText);
 }
 
-void Calculator::ceMouseDown(MouseButton button) {
-    if (button != MouseButton::Left) return;
+// The display shows "0." before the entry and the formula line are reset, so
+// the pipeline still sees the old values; the reset that follows wins.
+void Calculator::resetToZero(const std::string& operand, const std::string& formulaLine) {
     s_.displayValue = 0;
     kov_play("0.");
     s_.entryText = "0";
-    s_.operandText = "0";
+    s_.operandText = operand;
     s_.formulaText.clear();
     s_.formulaTerm.clear();
-    setFormulaLine(s_.bannerText);
+    setFormulaLine(formulaLine);
     s_.pointEntered = false;
     s_.shownNegative = false;
+}
+
+void Calculator::ceMouseDown(MouseButton button) {
+    if (button != MouseButton::Left) return;
+    resetToZero("0", s_.bannerText);
     speak("ce");
 }
 
 void Calculator::cMouseDown(MouseButton button) {
     if (button != MouseButton::Left) return;
-    s_.displayValue = 0;
-    kov_play("0.");
-    s_.entryText = "0";
-    s_.operandText.clear();
-    s_.formulaText.clear();
-    s_.formulaTerm.clear();
-    setFormulaLine(s_.bannerText);
-    s_.pointEntered = false;
-    s_.shownNegative = false;
+    resetToZero("", s_.bannerText);
     for (Lamp lamp : {Lamp::AddOn, Lamp::SubOn, Lamp::SumOn, Lamp::DivOn}) setLamp(lamp, false);
     speak("c");
 }

@@ -8,14 +8,32 @@ namespace {
 using C = Calculator;
 using B = MouseButton;
 
-#define ORV_DIGIT(ch) {"k" #ch, "k" #ch "MouseDown", [](C& c, B b) { c.digitKey((#ch)[0], b); }}
-#define ORV_HEX(lower, upper) \
-    {"k" #lower, "k" #lower "MouseDown", [](C& c, B b) { c.hexDigitKey((#upper)[0], b); }}
+#define ORV_DIGIT(ch)                                                            \
+    {                                                                            \
+        "k" #ch, "k" #ch "MouseDown", [](C& c, B b) { c.digitKey((#ch)[0], b); } \
+    }
+#define ORV_HEX(lower, upper)                                                                \
+    {                                                                                        \
+        "k" #lower, "k" #lower "MouseDown", [](C& c, B b) { c.hexDigitKey((#upper)[0], b); } \
+    }
 
 constexpr KeyEntry kKeys[] = {
-    ORV_DIGIT(0), ORV_DIGIT(1), ORV_DIGIT(2), ORV_DIGIT(3), ORV_DIGIT(4),
-    ORV_DIGIT(5), ORV_DIGIT(6), ORV_DIGIT(7), ORV_DIGIT(8), ORV_DIGIT(9),
-    ORV_HEX(a, A), ORV_HEX(b, B), ORV_HEX(c, C), ORV_HEX(d, D), ORV_HEX(e, E), ORV_HEX(f, F),
+    ORV_DIGIT(0),
+    ORV_DIGIT(1),
+    ORV_DIGIT(2),
+    ORV_DIGIT(3),
+    ORV_DIGIT(4),
+    ORV_DIGIT(5),
+    ORV_DIGIT(6),
+    ORV_DIGIT(7),
+    ORV_DIGIT(8),
+    ORV_DIGIT(9),
+    ORV_HEX(a, A),
+    ORV_HEX(b, B),
+    ORV_HEX(c, C),
+    ORV_HEX(d, D),
+    ORV_HEX(e, E),
+    ORV_HEX(f, F),
     {"kp", "kpMouseDown", [](C& c, B b) { c.kpMouseDown(b); }},
     {"kzf", "kzfMouseDown", [](C& c, B b) { c.kzfMouseDown(b); }},
     {"tg", "tgMouseDown", [](C& c, B b) { c.tgMouseDown(b); }},
@@ -47,6 +65,8 @@ constexpr KeyEntry kKeys[] = {
 
 }  // namespace
 
-std::span<const KeyEntry> entryAndOperatorKeys() { return kKeys; }
+std::span<const KeyEntry> entryAndOperatorKeys() {
+    return kKeys;
+}
 
 }  // namespace orv

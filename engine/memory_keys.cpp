@@ -11,10 +11,18 @@ void Calculator::memoryKey(char operation, MouseButton button) {
     Real memory = s_.memoryValue;
     const Real value = s_.displayValue;
     switch (operation) {
-        case 's': memory = value; break;
-        case '+': memory += value; break;
-        case '-': memory -= value; break;
-        case '*': memory *= value; break;
+        case 's':
+            memory = value;
+            break;
+        case '+':
+            memory += value;
+            break;
+        case '-':
+            memory -= value;
+            break;
+        case '*':
+            memory *= value;
+            break;
         case '/':
             if (memory != 0 && value != 0) memory /= value;
             break;

@@ -18,7 +18,9 @@ int64_t toInt64(Real value) {
     return static_cast<int64_t>(value);
 }
 
-int64_t truncatedInt64(Real value) { return toInt64(std::trunc(value)); }
+int64_t truncatedInt64(Real value) {
+    return toInt64(std::trunc(value));
+}
 
 int64_t shifted(int64_t value, int64_t countOperand, bool left) {
     unsigned count = static_cast<uint64_t>(countOperand) & 0xFF;

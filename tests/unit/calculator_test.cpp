@@ -1,11 +1,13 @@
 // Key sequences through the headless face: number entry, operators, the
 // equals key, memory and the display pipeline.
+#include "engine/calculator.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "cli/headless_face.h"
-#include "engine/calculator.h"
+#include "cli/key_script.h"
 
 namespace orv {
 namespace {
@@ -17,18 +19,11 @@ struct Rig {
         calc.state().voiceOn = voice;
         calc.start();
     }
-    // Presses space-separated control names; "NAME:r" uses the right button.
+    // Presses space-separated key arguments as orvanta-cli keys reads them.
     void keys(const std::string& sequence) {
         std::istringstream words(sequence);
         std::string key;
-        while (words >> key) {
-            MouseButton button = MouseButton::Left;
-            if (key.size() > 2 && key.substr(key.size() - 2) == ":r") {
-                button = MouseButton::Right;
-                key.resize(key.size() - 2);
-            }
-            ASSERT_TRUE(calc.press(key, button)) << key;
-        }
+        while (words >> key) ASSERT_TRUE(pressKeyArgument(key, calc, face)) << key;
     }
     const CalcState& s() const { return calc.state(); }
 };
@@ -56,12 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"k1 k2 kzf kzf", "12"}, SequenceCase{"kzf", "0."},
         // precedence through the formula line, quirks included
         SequenceCase{"k1 kadd k2 ksum", "3"}, SequenceCase{"k1 kadd k2 ksum k3 kdy", "7"},
-        SequenceCase{"k1 kdiv k3 ksum k3 kdy", "0.999999999999"},
-        SequenceCase{"k5 kadd kdy", "5"}, SequenceCase{"k5 kadd kdy kdy", "5"},
-        SequenceCase{"k5 kadd ksum k2 kdy", "10"},
-        SequenceCase{"k2 kadd k3 kdy kadd k4 kdy", "9"},
-        SequenceCase{"k2 kadd k7 kdy kzf", "-9"}, SequenceCase{"k2 kadd k7 kdy kzf kzf", "9"},
-        SequenceCase{"k5 kadd k3 ce k2 kdy", "2"},
+        SequenceCase{"k1 kdiv k3 ksum k3 kdy", "0.999999999999"}, SequenceCase{"k5 kadd kdy", "5"},
+        SequenceCase{"k5 kadd kdy kdy", "5"}, SequenceCase{"k5 kadd ksum k2 kdy", "10"},
+        SequenceCase{"k2 kadd k3 kdy kadd k4 kdy", "9"}, SequenceCase{"k2 kadd k7 kdy kzf", "-9"},
+        SequenceCase{"k2 kadd k7 kdy kzf kzf", "9"}, SequenceCase{"k5 kadd k3 ce k2 kdy", "2"},
         SequenceCase{"k5 kdiv k0 kdy", "0"}, SequenceCase{"k1 kadd k5 kdiv k0 kdy", "1"},
         // direct operations
         SequenceCase{"k2 kycf k1 k0 kdy", "1024"}, SequenceCase{"k8 kycf:r k3 kdy", "2"},
@@ -69,17 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"k0 kycf k1 kzf kdy", "......"}, SequenceCase{"k2 kycf:r k0 kdy", "......"},
         SequenceCase{"k7 kzf kmod k3 kdy", "1"}, SequenceCase{"k7 kmod k3 kzf kdy", "1"},
         SequenceCase{"k6 kmod k3 kdy", "0"}, SequenceCase{"k2 kmod k5 kdy", "2"},
-        SequenceCase{"k5 kmod k0 kdy", "......"},
-        SequenceCase{"k5 kp k9 kor k2 kdy", "7"}, SequenceCase{"k1 kzf kand k2 k5 k5 kdy", "255"},
-        SequenceCase{"k1 k2 kxor k1 k0 kdy", "6"},
+        SequenceCase{"k5 kmod k0 kdy", "......"}, SequenceCase{"k5 kp k9 kor k2 kdy", "7"},
+        SequenceCase{"k1 kzf kand k2 k5 k5 kdy", "255"}, SequenceCase{"k1 k2 kxor k1 k0 kdy", "6"},
         SequenceCase{"k1 k_shl k4 kdy", "16"}, SequenceCase{"k1 k_shl k6 k4 kdy", "0"},
         SequenceCase{"k1 k_shl k6 k3 kdy", "-9.22337203685"},
         SequenceCase{"k2 kzf k_shr k1 kdy", "9.223372036854"},
-        SequenceCase{"k1 k_shl k1 kzf kdy", "2147483648"},
-        SequenceCase{"k5 k_shl:r", "10"}, SequenceCase{"k5 k_shr:r", "2"},
+        SequenceCase{"k1 k_shl k1 kzf kdy", "2147483648"}, SequenceCase{"k5 k_shl:r", "10"},
+        SequenceCase{"k5 k_shr:r", "2"},
         // memory
         SequenceCase{"k5 ms c mr", "5"}, SequenceCase{"mr", "0."},
-        SequenceCase{"k5 ms c k3 madd mr", "8"}, SequenceCase{"k5 ms c k3 madd mr c k2 msum mr", "16"},
+        SequenceCase{"k5 ms c k3 madd mr", "8"},
+        SequenceCase{"k5 ms c k3 madd mr c k2 msum mr", "16"},
         SequenceCase{"k7 kadd k5 kdy ms k3", "123"}));
 
 TEST(Entry, LengthLimits) {

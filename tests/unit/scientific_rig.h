@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/headless_face.h"
+#include "cli/key_script.h"
 #include "engine/calculator.h"
 
 namespace orv::testing {
@@ -34,31 +35,7 @@ struct ScientificRig {
     const std::vector<std::string>& spoken() const { return face.events().spoken; }
 
 private:
-    void press(std::string key) {
-        if (key.starts_with("dial:")) return clickDial(key.substr(5));
-        if (key.starts_with("dial@")) {
-            const auto comma = key.find(',');
-            return calc.Image5MouseDown(MouseButton::Left, std::stoi(key.substr(5, comma - 5)),
-                                        std::stoi(key.substr(comma + 1)));
-        }
-        if (key.starts_with("const:")) return calc.gird_csSelectCell(1, std::stoi(key.substr(6)));
-        if (key == "N3" || key == "N8" || key == "N15" || key == "N4" || key == "N5")
-            return calc.menuItem(key);
-        MouseButton button = MouseButton::Left;
-        if (key.ends_with(":r")) button = MouseButton::Right;
-        if (key.ends_with(":m")) button = MouseButton::Middle;
-        if (button != MouseButton::Left) key.resize(key.size() - 2);
-        ASSERT_TRUE(calc.press(key, button)) << key;
-    }
-
-    // The middle of each base's click area.
-    void clickDial(const std::string& base) {
-        if (base == "hex") return calc.Image5MouseDown(MouseButton::Left, 9, 45);
-        if (base == "dec") return calc.Image5MouseDown(MouseButton::Left, 35, 9);
-        if (base == "oct") return calc.Image5MouseDown(MouseButton::Left, 75, 15);
-        if (base == "bin") return calc.Image5MouseDown(MouseButton::Left, 87, 52);
-        FAIL() << "no dial area " << base;
-    }
+    void press(const std::string& key) { ASSERT_TRUE(pressKeyArgument(key, calc, face)) << key; }
 };
 
 }  // namespace orv::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/headless_face.h"
+#include "cli/key_script.h"
 #include "engine/calculator.h"
 
 namespace orv {
@@ -59,23 +60,7 @@ struct VoiceRig {
     const Pauses& pauses() const { return face.events().pauses; }
 
 private:
-    void press(std::string key) {
-        if (key.starts_with("dial:")) return clickDial(key.substr(5));
-        MouseButton button = MouseButton::Left;
-        if (key.ends_with(":r")) {
-            button = MouseButton::Right;
-            key.resize(key.size() - 2);
-        }
-        ASSERT_TRUE(calc.press(key, button)) << key;
-    }
-
-    void clickDial(const std::string& base) {
-        if (base == "hex") return calc.Image5MouseDown(MouseButton::Left, 9, 45);
-        if (base == "dec") return calc.Image5MouseDown(MouseButton::Left, 35, 9);
-        if (base == "oct") return calc.Image5MouseDown(MouseButton::Left, 75, 15);
-        if (base == "bin") return calc.Image5MouseDown(MouseButton::Left, 87, 52);
-        FAIL() << "no dial area " << base;
-    }
+    void press(const std::string& key) { ASSERT_TRUE(pressKeyArgument(key, calc, face)) << key; }
 };
 
 std::string repeated(const std::string& key, int times) {

@@ -1,0 +1,83 @@
+// The KEY arguments of orvanta-cli keys, shared with the tests' key scripts.
+#include "cli/key_script.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "words/output_form.h"
+
+namespace orv {
+
+namespace {
+
+std::optional<MouseButton> buttonSuffix(std::string& name) {
+    size_t colon = name.rfind(':');
+    if (colon == std::string::npos) return MouseButton::Left;
+    std::string suffix = name.substr(colon + 1);
+    name.erase(colon);
+    if (suffix == "r") return MouseButton::Right;
+    if (suffix == "m") return MouseButton::Middle;
+    return std::nullopt;
+}
+
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// The middle of each base's click area on the dial.
+std::optional<std::pair<int, int>> dialPoint(const std::string& base) {
+    if (base == "hex") return std::pair{9, 45};
+    if (base == "dec") return std::pair{35, 9};
+    if (base == "oct") return std::pair{75, 15};
+    if (base == "bin") return std::pair{87, 52};
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Presses one KEY argument; false when it names no key.
+bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& face) {
+    if (startsWith(key, "clip=")) {
+        face.setClipboardText(key.substr(5));
+        return true;
+    }
+    if (startsWith(key, "panel=")) {
+        calc.state().panelInput = key.substr(6);
+        calc.state().panelFormula = calc.state().panelInput;
+        calc.SpeedButton3Click();
+        return true;
+    }
+    if (key == "input_hand") {
+        calc.grabSelection(face.clipboardText());
+        return true;
+    }
+    if (startsWith(key, "dial:")) {
+        auto point = dialPoint(key.substr(5));
+        if (!point) return false;
+        calc.Image5MouseDown(MouseButton::Left, point->first, point->second);
+        return true;
+    }
+    if (startsWith(key, "dial@")) {
+        int x = 0, y = 0;
+        if (std::sscanf(key.c_str() + 5, "%d,%d", &x, &y) != 2) return false;
+        calc.Image5MouseDown(MouseButton::Left, x, y);
+        return true;
+    }
+    if (startsWith(key, "const:")) {
+        int row = std::atoi(key.c_str() + 6);
+        if (row < 1 || row > 118) return false;
+        calc.gird_csSelectCell(1, row);
+        return true;
+    }
+    if (key == "N3" || outputFormNamed(key)) {
+        calc.menuItem(key);
+        return true;
+    }
+    std::string name = key;
+    auto button = buttonSuffix(name);
+    return button && calc.press(name, *button);
+}
+
+}  // namespace orv

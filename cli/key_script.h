@@ -1,0 +1,16 @@
+#pragma once
+// One KEY argument of orvanta-cli keys: a control name ("NAME:r" right
+// button, "NAME:m" middle), "dial:hex"..."dial:bin" or "dial@X,Y",
+// "const:ROW", a display-menu item (N3, N8, N15, N4, N5), "clip=TEXT",
+// "input_hand" or "panel=FORMULA".
+#include <string>
+
+#include "cli/headless_face.h"
+#include "engine/calculator.h"
+
+namespace orv {
+
+// Presses the key on `calc`; false when the argument names no key.
+bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& face);
+
+}  // namespace orv
