@@ -85,6 +85,8 @@ click_keys kdy
 expect_lcd "clicks 1 + 2 × 3 =" "7"
 click_keys c
 expect_lcd "click on the clear key" "0."
+# Park the pointer away from the keys, so no hint window can cover the LCD.
+xdotool mousemove 0 0
 
 xs_focus || fail "the calculator did not get the keyboard focus"
 xdotool key 9
