@@ -47,8 +47,14 @@ VoicePlayer::VoicePlayer(QObject* parent) : QObject(parent) {
     format_.setChannelCount(1);
     format_.setSampleFormat(QAudioFormat::UInt8);
     loadPrompts();
+}
+
+void VoicePlayer::ensureOutput() {
+    if (devices_) return;
+    devices_ = std::make_unique<QMediaDevices>();
+    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this,
+            &VoicePlayer::openDefaultOutput);
     openDefaultOutput();
-    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &VoicePlayer::openDefaultOutput);
 }
 
 VoicePlayer::~VoicePlayer() {
@@ -75,7 +81,8 @@ bool VoicePlayer::hasPrompt(const QString& code) const {
     return samples_.contains(code);
 }
 
-bool VoicePlayer::hasAudioOutput() const {
+bool VoicePlayer::hasAudioOutput() {
+    ensureOutput();
     return sink_ != nullptr;
 }
 
@@ -83,6 +90,7 @@ void VoicePlayer::splay(const QString& code) {
     const auto found = samples_.constFind(code);
     if (found == samples_.constEnd()) return;
     emit promptStarted(code);
+    ensureOutput();
     if (!sink_) return;
     // Stopping discards what the previous prompt has not yet sounded: the cut.
     // A prompt that ran out is never stopped by itself, so its last buffered

@@ -27,8 +27,8 @@ public:
 
     // Whether the code's sound was found and loaded.
     bool hasPrompt(const QString& code) const;
-    // Whether an output device was there to play on.
-    bool hasAudioOutput() const;
+    // Whether an output device is there to play on (opens it when needed).
+    bool hasAudioOutput();
 
 signals:
     // A prompt began. Sent with or without an output device (without one it
@@ -37,11 +37,14 @@ signals:
 
 private:
     void loadPrompts();
+    void ensureOutput();
     void openDefaultOutput();
 
     QAudioFormat format_;
     QHash<QString, QByteArray> samples_;  // prompt code -> PCM bytes
-    QMediaDevices devices_;
+    // Created with the first prompt: talking to the sound server costs start-up
+    // time and memory that a silenced calculator never needs.
+    std::unique_ptr<QMediaDevices> devices_;
     std::unique_ptr<QAudioSink> sink_;
     QBuffer source_;
 };
