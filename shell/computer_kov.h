@@ -43,6 +43,9 @@ public:
     // The unit-conversion window, moved along with the face and closed by the
     // small window.
     void setUnitTableWindow(QWidget* window) { form2_ = window; }
+    // The unit-table key: its press and its left-button release.
+    void kdwhsMouseDown();
+    void kdwhsMouseUp();
 
     // A pictured key's press and release, for the mouse and the keyboard alike.
     void keyMouseDown(const QString& control, Qt::MouseButton button);
@@ -125,6 +128,8 @@ private:
                          BoxButtons buttons) override;
     bool writeSetting(const std::string& key, const std::string& value) override;
     void showDialPicture(int base) override;
+    void unitTableChanged() override;
+    void refreshUnitTableWindow();
 
     Calculator calc_;
     QString systemDir_;

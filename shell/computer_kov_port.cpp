@@ -131,6 +131,12 @@ void Tcomputer_kov::showDialPicture(int base) {
     if (base < 0 || base >= static_cast<int>(dialPictures_.size())) return;
     dialImage5_->setPicture(dialPictures_[static_cast<size_t>(base)]);
     dialImage5_->repaint();
+    // The unit table's rings show only in the decimal radix.
+    refreshUnitTableWindow();
+}
+
+void Tcomputer_kov::unitTableChanged() {
+    refreshUnitTableWindow();
 }
 
 }  // namespace orv

@@ -39,6 +39,7 @@ void Tcomputer_kov::keyMouseDown(const QString& control, Qt::MouseButton button)
     // The pressed picture is on screen before the operation starts.
     if (left || (button == Qt::RightButton && key->pressedOnRight)) showPressedPicture(box);
     calc_.press(name, toCalcButton(button));
+    if (control == QLatin1String("kdwhs")) kdwhsMouseDown();
 }
 
 void Tcomputer_kov::keyMouseUp(const QString& control, Qt::MouseButton button) {
@@ -47,6 +48,7 @@ void Tcomputer_kov::keyMouseUp(const QString& control, Qt::MouseButton button) {
     if (!key || !box) return;
     if (key->releasedOnLeftOnly && button != Qt::LeftButton) return;
     showReleasedPicture(box);
+    if (control == QLatin1String("kdwhs")) kdwhsMouseUp();
 }
 
 }  // namespace orv

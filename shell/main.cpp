@@ -1,9 +1,10 @@
-// The desktop calculator: the main window, then the help window, then the
-// message loop until the main window closes.
+// The desktop calculator: the main window, then the help window and the
+// unit-conversion window, then the message loop until the main window closes.
 #include <QApplication>
 
 #include "shell/computer_kov.h"
 #include "shell/help_window.h"
+#include "tools/widgets/unit_table_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     orv::Tcomputer_kov computer_kov;
     orv::TForm1 form1;
     computer_kov.setHelpWindow(&form1);
+    // Shown by its own creation; the main window's first show closes it.
+    orv::TForm2 form2(computer_kov.calculator().units(), computer_kov.calculator().state(),
+                      &computer_kov);
+    computer_kov.setUnitTableWindow(&form2);
     QObject::connect(&computer_kov, &orv::Tcomputer_kov::closed, &app, &QApplication::quit);
 
     computer_kov.show();

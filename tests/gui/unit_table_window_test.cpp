@@ -1,0 +1,214 @@
+// The unit-conversion window with the real calculator, offscreen: hidden
+// after start-up, opened and closed by the unit key, following the shown
+// number, and a click on a unit making it the main unit.
+#include "tools/widgets/unit_table_window.h"
+
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "display/widgets/lcd_widget.h"
+#include "shell/computer_kov.h"
+#include "shell/help_window.h"
+#include "shell/picture_box.h"
+#include "tools/widgets/unit_grid.h"
+
+using namespace orv;
+
+namespace {
+
+const QRgb kRingColour = qRgb(255, 100, 0);
+
+// One start of the program as main() makes it, in a fresh system folder.
+struct Program {
+    QTemporaryDir dir;
+    std::unique_ptr<Tcomputer_kov> window;
+    std::unique_ptr<TForm1> help;
+    std::unique_ptr<TForm2> form2;
+    bool shownByCreation = false;
+
+    Program() {
+        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
+        QFile settings(dir.filePath(QStringLiteral("Numbrel.ini")));
+        if (settings.open(QIODevice::WriteOnly)) settings.write("[Setup]\nDevice_sound=0\n");
+        window = std::make_unique<Tcomputer_kov>();
+        help = std::make_unique<TForm1>();
+        window->setHelpWindow(help.get());
+        Calculator& calc = window->calculator();
+        form2 = std::make_unique<TForm2>(calc.units(), calc.state(), window.get());
+        shownByCreation = form2->isVisible();
+        window->setUnitTableWindow(form2.get());
+        window->show();
+    }
+    Calculator& calc() const { return window->calculator(); }
+    UnitGrid* grid() const { return form2->grid(); }
+    QString cell(int column, int row) const { return grid()->cellText(column, row); }
+    void click(const char* key, Qt::MouseButton button = Qt::LeftButton) const {
+        auto* box = window->findChild<PictureBox*>(key);
+        QVERIFY2(box, key);
+        QTest::mouseClick(box, button);
+    }
+    void type(const char* digits) const {
+        for (const char* d = digits; *d; ++d) click(QByteArray("k").append(*d).constData());
+    }
+    void clickCell(int column, int row) const {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row - 1, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void clickDial(QPoint at) const {
+        QTest::mouseClick(window->findChild<PictureBox*>("Image5"), Qt::LeftButton, {}, at);
+    }
+    QString lcd() const {
+        auto* screen = window->findChild<LcdWidget*>("screen_font");
+        QString text;
+        for (int k = LcdWidget::kCells - 1; k >= 0; --k)
+            if (!screen->cellText(k).isNull()) text += screen->cellText(k);
+        return text;
+    }
+    // Whether the ring colour appears inside the cell's picture.
+    bool ringAt(int column, int row) const {
+        const QRect rect = grid()->visualRect(grid()->model()->index(row - 1, column));
+        const QImage cell = grid()->viewport()->grab(rect).toImage();
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                if (cell.pixel(x, y) == kRingColour) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+class UnitTableWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void hiddenAfterStartUp();
+    void unitKeyOpensAndCloses();
+    void tableFollowsTheShownNumber();
+    void clickChoosesTheMainUnit_data();
+    void clickChoosesTheMainUnit();
+    void ringsOnlyInDecimal();
+    void unitKeyPressResetsColumnWidths();
+    void titlesAndLayout();
+};
+
+void UnitTableWindowTest::hiddenAfterStartUp() {
+    Program program;
+    QVERIFY(program.shownByCreation);
+    QVERIFY(!program.form2->isVisible());
+    QCOMPARE(program.form2->pos(), program.window->pos() + QPoint(20, 20));
+    QCOMPARE(program.form2->objectName(), QStringLiteral("Form2"));
+}
+
+void UnitTableWindowTest::unitKeyOpensAndCloses() {
+    Program program;
+    const QPoint main = program.window->pos();
+    // The right button does nothing on this key.
+    program.click("kdwhs", Qt::RightButton);
+    QVERIFY(!program.form2->isVisible());
+    program.click("kdwhs");
+    QVERIFY(program.form2->isVisible());
+    // At the calculator's right edge; its top stays where it was.
+    QCOMPARE(program.form2->pos(), main + QPoint(422, 20));
+    program.click("kdwhs");
+    QVERIFY(!program.form2->isVisible());
+}
+
+void UnitTableWindowTest::tableFollowsTheShownNumber() {
+    Program program;
+    program.type("1");
+    program.click("kdwhs");
+    QCOMPARE(program.cell(0, 1), QStringLiteral("1 米"));
+    QCOMPARE(program.cell(0, 6), QStringLiteral("0.001 公里"));
+    QCOMPARE(program.cell(0, 12), QStringLiteral("39.37 英寸"));
+    QCOMPARE(program.cell(0, 16), QStringLiteral("0.000539665 海里"));
+    QCOMPARE(program.cell(9, 1), QStringLiteral("8192 位(Bit)"));
+    QCOMPARE(program.cell(10, 1), QStringLiteral(" 1°0′0″"));
+    QCOMPARE(program.cell(4, 5), QString());
+    // While showing, the window follows every display update.
+    program.type("2");
+    QCOMPARE(program.cell(0, 12), QStringLiteral("472.44 英寸"));
+    // Hidden, it reads nothing; shown again, it catches up.
+    program.click("kdwhs");
+    program.type("5");
+    QCOMPARE(program.cell(0, 12), QStringLiteral("472.44 英寸"));
+    program.click("kdwhs");
+    QCOMPARE(program.cell(0, 12), QStringLiteral("4921.25 英寸"));
+}
+
+void UnitTableWindowTest::clickChoosesTheMainUnit_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("mainUnit");
+    QTest::addColumn<int>("checkedRow");
+    QTest::addColumn<QString>("checkedText");
+    QTest::newRow("inch") << 0 << 12 << 12 << 1 << QStringLiteral("0.025400050800102 米");
+    QTest::newRow("inch reads 1") << 0 << 12 << 12 << 12 << QStringLiteral("1 英寸");
+    QTest::newRow("blank force cell") << 4 << 5 << 1 << 1 << QStringLiteral("1 公斤(力)");
+    QTest::newRow("fahrenheit") << 8 << 2 << 2 << 1
+                                << QStringLiteral("-17.222222222222222 摄氏温度(℃)");
+    QTest::newRow("degrees column") << 10 << 1 << 0 << 1 << QStringLiteral(" 1°0′0″");
+}
+
+void UnitTableWindowTest::clickChoosesTheMainUnit() {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, mainUnit);
+    QFETCH(int, checkedRow);
+    QFETCH(QString, checkedText);
+    Program program;
+    program.type("1");
+    program.click("kdwhs");
+    program.clickCell(column, row);
+    QCOMPARE(program.calc().units().mainUnitRow(column), mainUnit);
+    QCOMPARE(program.cell(column, checkedRow), checkedText);
+    if (mainUnit > 0) QVERIFY(program.ringAt(column, mainUnit));
+    if (mainUnit != 1 && column != 10) QVERIFY(!program.ringAt(column, 1));
+    // The calculator's display does not change.
+    QCOMPARE(program.lcd(), QStringLiteral("1"));
+}
+
+void UnitTableWindowTest::ringsOnlyInDecimal() {
+    Program program;
+    program.type("1");
+    program.click("kdwhs");
+    QVERIFY(program.ringAt(0, 1));
+    QVERIFY(program.ringAt(9, 5));
+    program.clickDial({8, 45});  // hexadecimal
+    program.type("2");
+    QVERIFY(!program.ringAt(0, 1));
+    // The table keeps what it showed in the decimal radix.
+    QCOMPARE(program.cell(0, 12), QStringLiteral("39.37 英寸"));
+    program.clickDial({35, 9});  // decimal: 0x12 reads 18
+    QVERIFY(program.ringAt(0, 1));
+    QCOMPARE(program.cell(0, 1), QStringLiteral("18 米"));
+}
+
+void UnitTableWindowTest::unitKeyPressResetsColumnWidths() {
+    Program program;
+    program.click("kdwhs");
+    QHeaderView* titles = program.grid()->horizontalHeader();
+    titles->resizeSection(3, 300);
+    titles->resizeSection(7, 40);
+    program.click("kdwhs");
+    program.click("kdwhs");
+    for (int column = 0; column < 11; ++column)
+        QCOMPARE(titles->sectionSize(column), UnitGrid::kColumnSection);
+}
+
+void UnitTableWindowTest::titlesAndLayout() {
+    Program program;
+    UnitGrid* grid = program.grid();
+    QCOMPARE(program.form2->size(), QSize(400, 398));
+    QCOMPARE(grid->objectName(), QStringLiteral("grid"));
+    QCOMPARE(grid->geometry(), QRect(13, 23, 1650, 357));
+    QCOMPARE(grid->columnCount(), 11);
+    QCOMPARE(grid->rowCount(), 16);  // and the title row
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("     长 度"));
+    QCOMPARE(grid->model()->headerData(9, Qt::Horizontal).toString(),
+             QStringLiteral("   电脑存储容量(KB)"));
+    QVERIFY(grid->horizontalHeader()->sectionsMovable());
+}
+
+QTEST_MAIN(UnitTableWindowTest)
+#include "unit_table_window_test.moc"
