@@ -39,7 +39,11 @@ double taxOnTaxableAmount(double taxable) {
 }
 
 IncomeTax computeIncomeTax(double salary, double base, double otherDeductions) {
-    const double taxable = (salary - base) - otherDeductions;
+    // The differences are taken in 80-bit like all arithmetic here, and only
+    // the taxable amount is held as a double: rounding each difference to a
+    // double first can land a huge amount in the neighbouring double.
+    const double taxable =
+        static_cast<double>((static_cast<Real>(salary) - base) - otherDeductions);
     if (!std::isfinite(taxable)) throw CalcFailure("taxable amount overflows");
     // A finite taxable amount keeps the tax and the pay finite as well.
     const double tax = taxOnTaxableAmount(taxable);

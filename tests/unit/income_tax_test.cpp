@@ -81,6 +81,13 @@ TEST(IncomeTax, HugeAmountsUseTheExponentForm) {
     expectTexts({"1E20", "0", "", "5.5E19", "4.5E19"});
 }
 
+// (S - B) - O is exact in 80-bit (9999999999999998.5) and only then rounded
+// to a double; two double subtractions would each round back to 1E16 and
+// give the tax 4.49999999998463E15.
+TEST(IncomeTax, TaxableAmountIsRoundedToADoubleOnlyOnce) {
+    expectTexts({"1E16", "0.75", "0.75", "5.50000000001538E15", "4.49999999998462E15"});
+}
+
 TEST(IncomeTax, TaxableAmountBeyondTheDoubleRangeFails) {
     const double top = std::numeric_limits<double>::max();
     EXPECT_THROW(computeIncomeTax(top, -top, 0), CalcFailure);
