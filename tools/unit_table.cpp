@@ -223,6 +223,10 @@ void UnitTable::refreshIfStale(int column) const {
 
 bool UnitTable::setMainUnitRow(int column, int row) {
     if (!hasMainUnit(column) || row < 1 || row > unitCount(column)) return false;
+    // A column still owed its refresh gets it in the old main unit, as the
+    // eager refresh would have: outside the decimal radix no refresh follows
+    // this choice, and the cells must keep what they showed.
+    refreshIfStale(column);
     mainUnitRow_[static_cast<std::size_t>(column)] = row;
     return true;
 }

@@ -176,5 +176,18 @@ TEST(UnitTableFollow, ReadsLikeAnEagerRefresh) {
         EXPECT_EQ(lazy.cells(column), eager.cells(column)) << column;
 }
 
+// Choosing a main unit refreshes nothing by itself (outside the decimal radix
+// no refresh follows), so the cells keep the conversion in the old main unit.
+TEST(UnitTableFollow, MainUnitChosenBeforeReadingKeepsTheOldConversion) {
+    UnitTable eager;
+    UnitTable lazy;
+    eager.refreshAll("1");
+    lazy.follow("1");
+    ASSERT_TRUE(eager.setMainUnitRow(0, 12));
+    ASSERT_TRUE(lazy.setMainUnitRow(0, 12));
+    EXPECT_EQ(lazy.cell(0, 1), "1 米");
+    EXPECT_EQ(lazy.cells(0), eager.cells(0));
+}
+
 }  // namespace
 }  // namespace orv
