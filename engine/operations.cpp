@@ -53,10 +53,11 @@ Real moduloByAddition(Real x, Real y) {
             // Every multiple of b up to k*b is exact: the loop's sums are exact too.
             while ((k - 1) * b >= a) k -= 1;
             while (k * b < a) k += 1;
-            s = k * b;
+            s = checked(k * b);
             break;
         }
-        s += b;
+        // Near the top of the extended range a sum can overflow like any addition.
+        s = checked(s + b);
     }
     if (s == a) return 0;
     return a - (s - b);

@@ -39,7 +39,8 @@ Real powerRule(Real base, Real exponent) {
         Real product = repeatedProduct(base, static_cast<long>(std::fabs(exponent)));
         if (exponent < 0) {
             if (product == 0) throw CalcFailure("division by zero");
-            product = 1 / product;
+            // The product overflowed before it could be inverted.
+            product = 1 / checked(product);
         }
         return checked(product);
     }

@@ -20,6 +20,7 @@ TEST(PowerRule, FailuresAreReported) {
     EXPECT_THROW(powerRule(0, -1), CalcFailure);
     EXPECT_THROW(powerRule(-8, 1.0L / 3), CalcFailure);
     EXPECT_THROW(powerRule(10, 5000), CalcFailure);
+    EXPECT_THROW(powerRule(10, -5000), CalcFailure);
 }
 
 TEST(PowerRule, BaseNearOneWithHugeExponentFinishesPromptly) {
