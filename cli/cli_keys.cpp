@@ -1,5 +1,6 @@
 // orvanta-cli keys: a fresh calculator, keys pressed in order, one JSON
 // object per key with everything the face would show.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,7 +13,6 @@
 #include "cli/json_line.h"
 #include "cli/key_script.h"
 #include "engine/calculator.h"
-#include "engine/number_text.h"
 #include "words/output_form.h"
 
 namespace orv::cli {
@@ -106,8 +106,11 @@ int readOptions(int argc, char** argv, KeysOptions& options) {
         if (arg == "--precision") {
             const char* p = value("--precision");
             if (!p) return usage("--precision needs a value");
-            int places = std::atoi(p);
-            if (places < -1 || places > 15 || !parseNumber(p))
+            // A whole number only: "1.5" or "1e1" would silently become 1.
+            int places = 0;
+            const char* end = p + std::strlen(p);
+            auto [stop, error] = std::from_chars(p, end, places);
+            if (error != std::errc() || stop != end || places < -1 || places > 15)
                 return usage("precision is -1 to 15");
             options.settings.precision = std::to_string(places);
         } else if (arg == "--separators") {
