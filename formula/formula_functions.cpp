@@ -12,8 +12,10 @@ constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr Real kInfinity = std::numeric_limits<Real>::infinity();
 
 // Multiply first, then divide: the order fixes the rounding of the result.
+// A degree count near the top of the extended range overflows on the way; the
+// sine of that infinity would otherwise come back as a NaN text.
 Real argumentInRadians(Real x, bool degrees) {
-    return degrees ? x * kPi / 180 : x;
+    return degrees ? checked(x * kPi / 180) : x;
 }
 
 Real angleResult(Real radians, bool degrees) {

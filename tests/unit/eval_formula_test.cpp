@@ -146,6 +146,19 @@ TEST(EvalFormula, FailuresGiveTheInvalidTextAndABoxWhenAsked) {
     }
 }
 
+// A degree count near the top of the extended range overflows when it is
+// turned into radians: that is a failed step, not a NaN written into the text.
+TEST(EvalFormula, DegreeArgumentThatOverflowsFails) {
+    const std::string huge(4932, '9');
+    for (const char* name : {"SIN(", "COS(", "TAN(", "COT(", "SEC(", "CSC("}) {
+        RecordingHost host;
+        EXPECT_EQ(EvalFormula(name + huge + ")", true, host), kInvalidExpression) << name;
+        EXPECT_EQ(host.boxes, std::vector<std::string>{kBox}) << name;
+    }
+    EXPECT_NE(reduced("SIN(" + huge + ")", false), kInvalidExpression)
+        << "radians need no conversion";
+}
+
 TEST(EvalFormula, ImplicitMultiplicationBeforeABracketFailsWithoutABox) {
     RecordingHost host;
     EXPECT_EQ(EvalFormula("5(2)", true, host), kInvalidExpression);
