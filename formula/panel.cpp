@@ -72,18 +72,19 @@ PanelRun computeFormula(PanelFields fields, bool stepMode, EvalHost& host) {
         run.fields = std::move(fields);
         return run;
     }
-    for (int counter = 1;; ++counter) {
+    int counter = 0;
+    do {
         const bool wasNumber = looksLikeNumber(fields.formula);
         PanelStep step{fields.formula, EvalFormula(fields.formula, true, host)};
         showResult(fields, step.to);
+        ++counter;
         const bool failed = step.to == kInvalidExpression;
         run.steps.push_back(std::move(step));
         if (wasNumber || failed || stepMode) break;
-        if (counter >= kPanelStepLimit) {
-            run.stepLimitReached = true;
-            break;
-        }
-    }
+    } while (counter < kPanelStepLimit);
+    // Whatever ended the last of 256 steps, a text that is still no number
+    // gets the box: a failure on that very step too.
+    run.stepLimitReached = counter >= kPanelStepLimit;
     // The empty text, and texts such as "-" or "A5" that pass the panel's test,
     // are no number: the display keeps what it shows.
     const auto value = looksLikeNumber(fields.formula) ? parseNumber(fields.formula) : std::nullopt;

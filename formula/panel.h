@@ -63,10 +63,10 @@ struct PanelStep {
 
 struct PanelRun {
     PanelOutcome outcome = PanelOutcome::Nothing;
-    PanelFields fields;            // the panel's texts afterwards
-    std::vector<PanelStep> steps;  // in order
-    bool stepLimitReached = false;
-    Real value = 0;  // when outcome is Number
+    PanelFields fields;             // the panel's texts afterwards
+    std::vector<PanelStep> steps;   // in order
+    bool stepLimitReached = false;  // all 256 steps were taken
+    Real value = 0;                 // when outcome is Number
 };
 
 // One click of the compute button. `stepMode` is the state of setp_gs.

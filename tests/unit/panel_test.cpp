@@ -145,6 +145,20 @@ TEST(PanelCompute, FormulaThatNeverReducesStopsAfter256Steps) {
     }
 }
 
+TEST(PanelCompute, FailureOnTheLastAllowedStepStillGetsTheStepLimitBox) {
+    // 255 additions, then the trailing "+" fails on step 256.
+    std::string formula = "1";
+    for (int i = 0; i < kPanelStepLimit - 1; ++i) formula += "+1";
+    formula += "+";
+    BoxRecorder host;
+    const PanelRun run = computeFormula(typed(formula), false, host);
+    EXPECT_EQ(run.steps.size(), static_cast<size_t>(kPanelStepLimit));
+    EXPECT_EQ(run.steps.back().from, "256+");
+    EXPECT_EQ(run.fields.result, kInvalidExpression);
+    EXPECT_EQ(run.outcome, PanelOutcome::NoNumber);
+    EXPECT_EQ(host.boxes, (std::vector<std::string>{kInvalidInputMessage, kNoResultMessage}));
+}
+
 TEST(PanelCompute, EmptyTextIsNeverANumber) {
     BoxRecorder host;
     EXPECT_EQ(computeFormula(typed(""), false, host).outcome, PanelOutcome::Nothing);
