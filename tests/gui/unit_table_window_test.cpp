@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -90,6 +91,7 @@ private slots:
     void ringsOnlyInDecimal();
     void unitKeyPressResetsColumnWidths();
     void titlesAndLayout();
+    void gridHintShowsWhileTheCalculatorIsActive();
 };
 
 void UnitTableWindowTest::hiddenAfterStartUp() {
@@ -208,6 +210,23 @@ void UnitTableWindowTest::titlesAndLayout() {
     QCOMPARE(grid->model()->headerData(9, Qt::Horizontal).toString(),
              QStringLiteral("   电脑存储容量(KB)"));
     QVERIFY(grid->horizontalHeader()->sectionsMovable());
+}
+
+// The table opens without taking the focus from the calculator; its grid's
+// hint must show all the same.
+void UnitTableWindowTest::gridHintShowsWhileTheCalculatorIsActive() {
+    Program program;
+    program.click("kdwhs");
+    QVERIFY(program.form2->isVisible());
+    program.window->activateWindow();
+    QTRY_VERIFY(program.window->isActiveWindow());
+    QVERIFY(!program.form2->isActiveWindow());
+    QWidget* viewport = program.grid()->viewport();
+    QTest::mouseMove(viewport, QPoint(60, 30));
+    QTest::mouseMove(viewport, QPoint(62, 32));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("在单位上点击鼠标")));
+    QVERIFY(QToolTip::text().contains(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(UnitTableWindowTest)
