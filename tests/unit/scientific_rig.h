@@ -14,11 +14,13 @@
 
 namespace orv::testing {
 
-struct ScientificRig {
-    HeadlessFace face;
+// `Face` may be a HeadlessFace with extra hooks of a test's own.
+template <class Face = HeadlessFace>
+struct BasicRig {
+    Face face;
     Calculator calc{face};
 
-    explicit ScientificRig(bool degrees = true, bool voice = false) {
+    explicit BasicRig(bool degrees = true, bool voice = false) {
         calc.state().angleDegrees = degrees;
         calc.state().voiceOn = voice;
         calc.start();
@@ -33,9 +35,12 @@ struct ScientificRig {
 
     const CalcState& s() const { return calc.state(); }
     const std::vector<std::string>& spoken() const { return face.events().spoken; }
+    const std::vector<int>& pauses() const { return face.events().pauses; }
 
 private:
     void press(const std::string& key) { ASSERT_TRUE(pressKeyArgument(key, calc, face)) << key; }
 };
+
+using ScientificRig = BasicRig<>;
 
 }  // namespace orv::testing

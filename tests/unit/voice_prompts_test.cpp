@@ -10,6 +10,7 @@
 #include "cli/headless_face.h"
 #include "cli/key_script.h"
 #include "engine/calculator.h"
+#include "tests/unit/scientific_rig.h"
 
 namespace orv {
 namespace {
@@ -37,30 +38,9 @@ private:
     std::function<void()> action_;
 };
 
-struct VoiceRig {
-    TimedFace face;
-    Calculator calc{face};
-
-    explicit VoiceRig(bool voice = true) {
-        calc.state().voiceOn = voice;
-        calc.start();
-        face.clearEvents();
-    }
-
-    // Space-separated control names ("NAME:r" for the right button) and dial
-    // areas "dial:hex", "dial:dec", "dial:oct", "dial:bin".
-    void keys(const std::string& script) {
-        std::istringstream words(script);
-        std::string key;
-        while (words >> key) press(key);
-    }
-
-    const CalcState& s() const { return calc.state(); }
-    const Codes& spoken() const { return face.events().spoken; }
-    const Pauses& pauses() const { return face.events().pauses; }
-
-private:
-    void press(const std::string& key) { ASSERT_TRUE(pressKeyArgument(key, calc, face)) << key; }
+// Voice on unless asked otherwise, degrees.
+struct VoiceRig : testing::BasicRig<TimedFace> {
+    explicit VoiceRig(bool voice = true) : BasicRig(true, voice) {}
 };
 
 std::string repeated(const std::string& key, int times) {
