@@ -4,28 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli/headless_face.h"
-#include "cli/key_script.h"
+#include "tests/unit/calculator_rig.h"
 
 namespace orv {
 namespace {
 
-struct Rig {
-    HeadlessFace face;
-    Calculator calc{face};
-    explicit Rig(bool voice = false) {
-        calc.state().voiceOn = voice;
-        calc.start();
-    }
-    // Presses space-separated key arguments as orvanta-cli keys reads them.
-    void keys(const std::string& sequence) {
-        std::istringstream words(sequence);
-        std::string key;
-        while (words >> key) ASSERT_TRUE(pressKeyArgument(key, calc, face)) << key;
-    }
-    const CalcState& s() const { return calc.state(); }
+// Degrees, voice off unless asked.
+struct Rig : testing::BasicRig<> {
+    explicit Rig(bool voice = false) : BasicRig(true, voice) {}
 };
 
 struct SequenceCase {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "scientific_rig.h"
+#include "calculator_rig.h"
 
 namespace orv {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scientific_rig.h"
+#include "calculator_rig.h"
 
 namespace orv {
 namespace {

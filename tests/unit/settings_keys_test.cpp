@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "scientific_rig.h"
+#include "calculator_rig.h"
 
 namespace orv {
 namespace {

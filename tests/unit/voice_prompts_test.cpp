@@ -10,7 +10,7 @@
 #include "cli/headless_face.h"
 #include "cli/key_script.h"
 #include "engine/calculator.h"
-#include "tests/unit/scientific_rig.h"
+#include "tests/unit/calculator_rig.h"
 
 namespace orv {
 namespace {
