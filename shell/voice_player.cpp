@@ -1,8 +1,8 @@
 #include "shell/voice_player.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibrary>
 #include <span>
 
 #include "engine/voice_codes.h"
@@ -18,14 +18,12 @@ namespace orv {
 
 namespace {
 
-constexpr int kSampleRate = 22050;
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The PCM bytes of one embedded prompt, empty when it is missing or not in
-// the one format the output is opened for.
+// the one format the output plays.
 QByteArray loadPromptSamples(std::string_view resource) {
     QFile file(QStringLiteral(":/prompts/") + toQString(resource));
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -33,32 +31,48 @@ QByteArray loadPromptSamples(std::string_view resource) {
     const auto sound = parseWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size())));
     if (!sound || sound->format != WavSound::kPcm || sound->channels != 1 ||
-        sound->sampleRate != kSampleRate || sound->bitsPerSample != 8 || sound->samples.empty())
+        sound->sampleRate != kPromptSampleRate || sound->bitsPerSample != 8 ||
+        sound->samples.empty())
         return {};
     return QByteArray(reinterpret_cast<const char*>(sound->samples.data()),
                       static_cast<qsizetype>(sound->samples.size()));
 }
 
+// The output made by the first module file that loads and has the factory;
+// null when none does.
+std::unique_ptr<VoiceOutput> loadOutputModule(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (!QFile::exists(path)) continue;
+        // Deliberately never unloaded: outputs made by it may outlive this.
+        QLibrary library(path);
+        const auto create =
+            reinterpret_cast<VoiceOutputFactory>(library.resolve(kVoiceOutputFactoryName));
+        if (!create) continue;
+        if (VoiceOutput* output = create()) return std::unique_ptr<VoiceOutput>(output);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-VoicePlayer::VoicePlayer(QObject* parent) : QObject(parent) {
+VoicePlayer::VoicePlayer(QObject* parent) : VoicePlayer(voiceModulePaths(), parent) {}
+
+VoicePlayer::VoicePlayer(QStringList modulePaths, QObject* parent)
+    : QObject(parent), modulePaths_(std::move(modulePaths)) {
     registerPromptResources();
-    format_.setSampleRate(kSampleRate);
-    format_.setChannelCount(1);
-    format_.setSampleFormat(QAudioFormat::UInt8);
     loadPrompts();
 }
 
-void VoicePlayer::ensureOutput() {
-    if (devices_) return;
-    devices_ = std::make_unique<QMediaDevices>();
-    connect(devices_.get(), &QMediaDevices::audioOutputsChanged, this,
-            &VoicePlayer::openDefaultOutput);
-    openDefaultOutput();
-}
+VoicePlayer::~VoicePlayer() = default;
 
-VoicePlayer::~VoicePlayer() {
-    if (sink_) sink_->stop();
+QStringList VoicePlayer::voiceModulePaths() {
+    QStringList paths{QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/" ORVANTA_VOICE_MODULE_NAME)};
+    // Programs run from elsewhere in the build tree, such as the tests, find
+    // the module where it was built.
+    const QString built = QStringLiteral(ORVANTA_VOICE_MODULE_BUILT);
+    if (!paths.contains(built)) paths << built;
+    return paths;
 }
 
 void VoicePlayer::loadPrompts() {
@@ -68,22 +82,24 @@ void VoicePlayer::loadPrompts() {
     }
 }
 
-void VoicePlayer::openDefaultOutput() {
-    if (sink_) sink_->stop();
-    sink_.reset();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    // No device: stay silent rather than let the sink complain on every prompt.
-    if (device.isNull()) return;
-    sink_ = std::make_unique<QAudioSink>(device, format_);
+void VoicePlayer::ensureOutput() {
+    if (outputTried_) return;
+    outputTried_ = true;
+    output_ = loadOutputModule(modulePaths_);
 }
 
 bool VoicePlayer::hasPrompt(const QString& code) const {
     return samples_.contains(code);
 }
 
+bool VoicePlayer::hasOutputModule() {
+    ensureOutput();
+    return output_ != nullptr;
+}
+
 bool VoicePlayer::hasAudioOutput() {
     ensureOutput();
-    return sink_ != nullptr;
+    return output_ && output_->hasDevice();
 }
 
 void VoicePlayer::splay(const QString& code) {
@@ -91,15 +107,7 @@ void VoicePlayer::splay(const QString& code) {
     if (found == samples_.constEnd()) return;
     emit promptStarted(code);
     ensureOutput();
-    if (!sink_) return;
-    // Stopping discards what the previous prompt has not yet sounded: the cut.
-    // A prompt that ran out is never stopped by itself, so its last buffered
-    // stretch still reaches the speaker.
-    sink_->stop();
-    source_.close();
-    source_.setData(*found);
-    source_.open(QIODevice::ReadOnly);
-    sink_->start(&source_);
+    if (output_) output_->play(*found);
 }
 
 }  // namespace orv
