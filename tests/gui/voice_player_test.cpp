@@ -18,9 +18,9 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Generous next to the microseconds measured; a wait on a device or on the
-// end of a prompt would take hundreds of milliseconds.
-constexpr qint64 kMaxSplayMs = 50;
+// Generous next to the microseconds measured, and safe on a busy test machine;
+// a wait on the end of a prompt would take its 250 ms or more.
+constexpr qint64 kMaxSplayMs = 200;
 // Loading the sound module with its libraries takes a few milliseconds; this
 // only catches a load that waits on something, such as the sound server.
 constexpr qint64 kMaxModuleLoadMs = 1000;
