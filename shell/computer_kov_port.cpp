@@ -10,15 +10,12 @@
 #include "display/widgets/lcd_widget.h"
 #include "shell/computer_kov.h"
 #include "shell/picture_box.h"
+#include "shell/qt_text.h"
 #include "shell/voice_player.h"
 
 namespace orv {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QMessageBox::Icon boxIcon(BoxIcon icon) {
     switch (icon) {

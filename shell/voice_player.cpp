@@ -7,6 +7,7 @@
 
 #include "engine/voice_codes.h"
 #include "engine/wav_sound.h"
+#include "shell/qt_text.h"
 
 // The prompts are compiled into whichever target links this file; the
 // explicit registration keeps them from being dropped from a static library.
@@ -18,14 +19,10 @@ namespace orv {
 
 namespace {
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The PCM bytes of one embedded prompt, empty when it is missing or not in
 // the one format the output plays.
 QByteArray loadPromptSamples(std::string_view resource) {
-    QFile file(QStringLiteral(":/prompts/") + toQString(resource));
+    QFile file(QStringLiteral(":/prompts/") + qText(resource));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
     const auto sound = parseWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -78,7 +75,7 @@ QStringList VoicePlayer::voiceModulePaths() {
 void VoicePlayer::loadPrompts() {
     for (const VoicePrompt& prompt : voicePrompts()) {
         QByteArray samples = loadPromptSamples(prompt.resource);
-        if (!samples.isEmpty()) samples_.insert(toQString(prompt.code), samples);
+        if (!samples.isEmpty()) samples_.insert(qText(prompt.code), samples);
     }
 }
 

@@ -11,12 +11,9 @@
 #include <QTest>
 
 #include "engine/voice_codes.h"
+#include "shell/qt_text.h"
 
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Generous next to the microseconds measured, and safe on a busy test machine;
 // a wait on the end of a prompt would take its 250 ms or more.
@@ -64,7 +61,7 @@ void VoicePlayerTest::everyCodeHasAnEmbeddedPrompt_data() {
     QTest::addColumn<QString>("resource");
     for (const auto& prompt : orv::voicePrompts())
         QTest::newRow(prompt.resource.data())
-            << toQString(prompt.code) << toQString(prompt.resource);
+            << orv::qText(prompt.code) << orv::qText(prompt.resource);
 }
 
 void VoicePlayerTest::everyCodeHasAnEmbeddedPrompt() {
@@ -89,7 +86,7 @@ void VoicePlayerTest::splayReturnsAtOnceWithoutAudio() {
     QVERIFY(!player.hasAudioOutput());
 
     QStringList codes{"E", "", "x"};
-    for (const auto& prompt : orv::voicePrompts()) codes << toQString(prompt.code);
+    for (const auto& prompt : orv::voicePrompts()) codes << orv::qText(prompt.code);
     // Twice round, back to back: each call cuts the previous prompt.
     for (int round = 0; round < 2; ++round) {
         for (const QString& code : codes) {

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "engine/calculator.h"
+#include "shell/qt_text.h"
 #include "tools/unit_table.h"
 #include "tools/widgets/unit_grid.h"
 
@@ -36,10 +37,6 @@ QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QC
     label->move(at);
     label->adjustSize();
     return label;
-}
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
