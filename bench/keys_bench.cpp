@@ -1,8 +1,8 @@
 // One key press through the core on the headless face.
 #include <benchmark/benchmark.h>
 
-#include "cli/headless_face.h"
 #include "engine/calculator.h"
+#include "headless/headless_face.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/headless_face.h"
 #include "cli/json_line.h"
-#include "cli/key_script.h"
 #include "engine/calculator.h"
+#include "headless/headless_face.h"
+#include "headless/key_script.h"
 #include "words/output_form.h"
 
 namespace orv::cli {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 #include "tools/income_tax.h"
 #include "tools/unit_table.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
-#include "engine/real.h"
+#include "number/real.h"
 #include "words/chinese_words.h"
 
 namespace orv::cli {

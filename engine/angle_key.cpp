@@ -1,7 +1,7 @@
 // The angle key: switches between degrees and radians and converts the shown
 // number into the new unit.
 #include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

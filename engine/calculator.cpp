@@ -1,6 +1,6 @@
 #include "engine/calculator.h"
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/port.h"
-#include "engine/radix.h"
-#include "engine/real.h"
 #include "formula/eval_formula.h"
+#include "number/radix.h"
+#include "number/real.h"
 #include "tools/unit_table.h"
 #include "words/output_form.h"
 

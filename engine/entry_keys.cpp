@@ -1,6 +1,6 @@
 // Number entry: digits, A-F, point, sign, backspace, clear entry, clear.
 #include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

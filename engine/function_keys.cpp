@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 // The memory register: store, add, subtract, multiply, divide, clear, recall.
 #include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/calculator.h"
-#include "engine/number_text.h"
-#include "engine/power_rule.h"
+#include "number/number_text.h"
+#include "number/power_rule.h"
 
 namespace orv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

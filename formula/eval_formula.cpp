@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/number_text.h"
-#include "engine/power_rule.h"
 #include "formula/formula_functions.h"
+#include "number/number_text.h"
+#include "number/power_rule.h"
 
 namespace orv {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/real.h"
+#include "number/real.h"
 
 namespace orv {
 

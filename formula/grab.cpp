@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/number_text.h"
 #include "formula/operator_chain.h"
 #include "formula/panel.h"
+#include "number/number_text.h"
 
 namespace orv {
 

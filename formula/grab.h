@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/real.h"
 #include "formula/eval_formula.h"
+#include "number/real.h"
 
 namespace orv {
 

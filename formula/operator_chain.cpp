@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

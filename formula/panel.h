@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/real.h"
 #include "formula/eval_formula.h"
+#include "number/real.h"
 
 namespace orv {
 

@@ -9,13 +9,13 @@
 #include <QTimer>
 #include <cstring>
 
-#include "display/widgets/lcd_widget.h"
 #include "shell/banner_file.h"
 #include "shell/face_layout.h"
 #include "shell/jpeg_decoder.h"
 #include "shell/picture_box.h"
 #include "shell/system_dir.h"
 #include "shell/voice_player.h"
+#include "shell/widgets/lcd_widget.h"
 #include "shell/window_shape.h"
 
 // Resources compiled into a static library are only linked in when something

@@ -7,11 +7,11 @@
 #include <QThread>
 #include <QTimer>
 
-#include "display/widgets/lcd_widget.h"
 #include "shell/computer_kov.h"
 #include "shell/picture_box.h"
 #include "shell/qt_text.h"
 #include "shell/voice_player.h"
+#include "shell/widgets/lcd_widget.h"
 
 namespace orv {
 

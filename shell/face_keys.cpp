@@ -1,9 +1,9 @@
 // The pictured keys: press and release pictures, and the press forwarded to
 // the calculator.
-#include "display/widgets/lcd_widget.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/picture_box.h"
+#include "shell/widgets/lcd_widget.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 
 #include "shell/computer_kov.h"
 #include "shell/help_window.h"
-#include "tools/widgets/unit_table_window.h"
+#include "shell/widgets/unit_table_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

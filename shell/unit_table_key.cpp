@@ -1,6 +1,6 @@
 // The unit-table key and the unit-conversion window's refreshes.
 #include "shell/computer_kov.h"
-#include "tools/widgets/unit_table_window.h"
+#include "shell/widgets/unit_table_window.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sound device side of the spoken prompts. It lives in a module of its
-// own (orvanta_voice) so that the audio stack and the many libraries it pulls
+// own (orvanta_audio) so that the audio stack and the many libraries it pulls
 // in are only loaded once a prompt is actually played; this header is all the
 // program and the module share, and it must stay free of Qt Multimedia.
 #include <QByteArray>

@@ -5,9 +5,9 @@
 #include <QLibrary>
 #include <span>
 
-#include "engine/voice_codes.h"
-#include "engine/wav_sound.h"
 #include "shell/qt_text.h"
+#include "voice/voice_codes.h"
+#include "voice/wav_sound.h"
 
 // The prompts are compiled into whichever target links this file; the
 // explicit registration keeps them from being dropped from a static library.

@@ -14,7 +14,7 @@ namespace orv {
 class VoicePlayer : public QObject {
     Q_OBJECT
 public:
-    // Plays through the orvanta_voice module found among voiceModulePaths().
+    // Plays through the orvanta_audio module found among voiceModulePaths().
     explicit VoicePlayer(QObject* parent = nullptr);
     // Plays through the first of these module files that loads.
     explicit VoicePlayer(QStringList modulePaths, QObject* parent = nullptr);

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/real.h"
+#include "number/real.h"
 
 namespace orv {
 

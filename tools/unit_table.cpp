@@ -6,7 +6,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 namespace {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/real.h"
+#include "number/real.h"
 
 namespace orv {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/number_text.h"
-#include "engine/real.h"
+#include "number/number_text.h"
+#include "number/real.h"
 
 namespace orv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/real.h"
+#include "number/real.h"
 #include "words/chinese_words.h"
 
 namespace orv {

@@ -1,5 +1,5 @@
 // The prompts' sound device: Qt Multimedia's audio sink on the default output,
-// built as the loadable module orvanta_voice (see shell/voice_output.h).
+// built as the loadable module orvanta_audio (see shell/voice_output.h).
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>

@@ -5,13 +5,13 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "display/widgets/lcd_widget.h"
 #include "shell/banner_file.h"
 #include "shell/face_drag.h"
 #include "shell/jpeg_decoder.h"
 #include "shell/key_map.h"
 #include "shell/system_dir.h"
 #include "shell/virtual_keys.h"
+#include "shell/widgets/lcd_widget.h"
 #include "shell/window_shape.h"
 
 using namespace orv;

@@ -11,12 +11,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "display/widgets/lcd_widget.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/help_window.h"
 #include "shell/jpeg_decoder.h"
 #include "shell/picture_box.h"
+#include "shell/widgets/lcd_widget.h"
 #include "shell/window_shape.h"
 
 using namespace orv;

@@ -1,7 +1,7 @@
 // The unit-conversion window with the real calculator, offscreen: hidden
 // after start-up, opened and closed by the unit key, following the shown
 // number, and a click on a unit making it the main unit.
-#include "tools/widgets/unit_table_window.h"
+#include "shell/widgets/unit_table_window.h"
 
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -9,11 +9,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "display/widgets/lcd_widget.h"
 #include "shell/computer_kov.h"
 #include "shell/help_window.h"
 #include "shell/picture_box.h"
-#include "tools/widgets/unit_grid.h"
+#include "shell/widgets/lcd_widget.h"
+#include "shell/widgets/unit_grid.h"
 
 using namespace orv;
 

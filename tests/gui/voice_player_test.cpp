@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/voice_codes.h"
 #include "shell/qt_text.h"
+#include "voice/voice_codes.h"
 
 namespace {
 

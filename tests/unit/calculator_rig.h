@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/headless_face.h"
-#include "cli/key_script.h"
 #include "engine/calculator.h"
+#include "headless/headless_face.h"
+#include "headless/key_script.h"
 
 namespace orv::testing {
 

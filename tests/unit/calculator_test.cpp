@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/headless_face.h"
-#include "tests/unit/calculator_rig.h"
+#include "calculator_rig.h"
+#include "headless/headless_face.h"
 
 namespace orv {
 namespace {

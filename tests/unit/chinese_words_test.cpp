@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/real.h"
+#include "number/real.h"
 #include "words/output_form.h"
 
 namespace orv {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 namespace {

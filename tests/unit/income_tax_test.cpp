@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/power_rule.h"
+#include "number/power_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/voice_codes.h"
-#include "engine/wav_sound.h"
+#include "voice/voice_codes.h"
+#include "voice/wav_sound.h"
 
 namespace {
 

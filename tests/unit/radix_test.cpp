@@ -1,11 +1,11 @@
-#include "engine/radix.h"
+#include "number/radix.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/real.h"
+#include "number/real.h"
 
 namespace orv {
 namespace {

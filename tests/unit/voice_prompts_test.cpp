@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/headless_face.h"
-#include "cli/key_script.h"
+#include "calculator_rig.h"
 #include "engine/calculator.h"
-#include "tests/unit/calculator_rig.h"
+#include "headless/headless_face.h"
+#include "headless/key_script.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/wav_sound.h"
+#include "voice/wav_sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/widgets/unit_grid.h"
+#include "shell/widgets/unit_grid.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "engine/radix.h"
+#include "number/radix.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "engine/number_text.h"
-#include "engine/real.h"
+#include "number/number_text.h"
+#include "number/real.h"
 
 namespace orv {
 

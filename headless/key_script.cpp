@@ -1,5 +1,5 @@
 // The KEY arguments of orvanta-cli keys, shared with the tests' key scripts.
-#include "cli/key_script.h"
+#include "headless/key_script.h"
 
 #include <cstdio>
 #include <cstdlib>

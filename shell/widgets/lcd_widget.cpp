@@ -1,4 +1,4 @@
-#include "display/widgets/lcd_widget.h"
+#include "shell/widgets/lcd_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

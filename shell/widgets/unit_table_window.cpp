@@ -1,4 +1,4 @@
-#include "tools/widgets/unit_table_window.h"
+#include "shell/widgets/unit_table_window.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -7,8 +7,8 @@
 
 #include "engine/calculator.h"
 #include "shell/qt_text.h"
+#include "shell/widgets/unit_grid.h"
 #include "tools/unit_table.h"
-#include "tools/widgets/unit_grid.h"
 
 namespace orv {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "number/number_text.h"
 
 namespace orv {
 

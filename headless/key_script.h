@@ -5,8 +5,8 @@
 // "input_hand" or "panel=FORMULA".
 #include <string>
 
-#include "cli/headless_face.h"
 #include "engine/calculator.h"
+#include "headless/headless_face.h"
 
 namespace orv {
 

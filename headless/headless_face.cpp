@@ -1,6 +1,6 @@
-#include "cli/headless_face.h"
+#include "headless/headless_face.h"
 
-#include "engine/voice_codes.h"
+#include "voice/voice_codes.h"
 
 namespace orv {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/real.h"
+#include "number/real.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "engine/voice_codes.h"
+#include "voice/voice_codes.h"
 
 #include <algorithm>
 #include <array>
