@@ -38,9 +38,13 @@ Real powerRule(Real base, Real exponent) {
     if (std::trunc(exponent) == exponent && std::fabs(exponent) <= kMaxIntegralExponent) {
         Real product = repeatedProduct(base, static_cast<long>(std::fabs(exponent)));
         if (exponent < 0) {
-            if (product == 0) throw CalcFailure("division by zero");
-            // The product overflowed before it could be inverted.
-            product = 1 / checked(product);
+            if (base == 0) throw CalcFailure("division by zero");
+            // A product that left the normal range has lost the value its
+            // inverse needs: one that overflowed stands for a result below
+            // the normal range (0 or a subnormal), one that underflowed for a
+            // result beyond the top. The library's power rounds either once.
+            if (!std::isnormal(product)) return checked(std::pow(base, exponent));
+            product = 1 / product;
         }
         return checked(product);
     }

@@ -50,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"k7 kzf kmod k3 kdy", "1"}, SequenceCase{"k7 kmod k3 kzf kdy", "1"},
         SequenceCase{"k6 kmod k3 kdy", "0"}, SequenceCase{"k2 kmod k5 kdy", "2"},
         SequenceCase{"k5 kmod k0 kdy", "......"}, SequenceCase{"k5 kp k9 kor k2 kdy", "7"},
-        // overflow on the way to a finite-looking answer: 10^5000 before its
-        // inverse, and 1.1E4932 mod 6.3E4931, whose second sum passes the top
-        SequenceCase{"k1 k0 kycf k5 k0 k0 k0 kzf kdy", "......"},
-        SequenceCase{"k1 k0 kycf:r kp k0 k0 k0 k2 kzf kdy", "......"},
+        // 10^-5000 lies below the extended range: the product 10^5000
+        // overflows before its inverse, the answer is still 0
+        SequenceCase{"k1 k0 kycf k5 k0 k0 k0 kzf kdy", "0"},
+        SequenceCase{"k1 k0 kycf:r kp k0 k0 k0 k2 kzf kdy", "0"},
+        // overflow on the way to a finite-looking answer: 1.1E4932 mod
+        // 6.3E4931, whose second sum passes the top
         SequenceCase{"k1 k0 kycf k4 k9 k3 k1 kp k8 kdy ms c "
                      "k1 k0 kycf k4 k9 k3 k2 kp k0 k4 kdy kmod mr kdy",
                      "......"},

@@ -20,7 +20,19 @@ TEST(PowerRule, FailuresAreReported) {
     EXPECT_THROW(powerRule(0, -1), CalcFailure);
     EXPECT_THROW(powerRule(-8, 1.0L / 3), CalcFailure);
     EXPECT_THROW(powerRule(10, 5000), CalcFailure);
-    EXPECT_THROW(powerRule(10, -5000), CalcFailure);
+    EXPECT_THROW(powerRule(1e-3000L, -2), CalcFailure);
+}
+
+// The product overflows (or underflows) before it is inverted; the true value
+// is still there to be had.
+TEST(PowerRule, NegativeWholeExponentBeyondTheRangeOfItsProduct) {
+    EXPECT_EQ(powerRule(10, -5000), 0);
+    EXPECT_EQ(powerRule(863195836.62L, -562), 0);
+    EXPECT_EQ(powerRule(-10, -5001), 0);
+    // Just inside the subnormal range: 1E-4940 keeps about 10 significant bits.
+    EXPECT_NEAR(static_cast<double>(powerRule(10, -4940) / 1e-4940L), 1.0, 1e-3);
+    // A product that underflows to a subnormal: its inverse is 1E4932.
+    EXPECT_NEAR(static_cast<double>(powerRule(1e-2466L, -2) / 1e4932L), 1.0, 1e-15);
 }
 
 TEST(PowerRule, BaseNearOneWithHugeExponentFinishesPromptly) {
