@@ -1,0 +1,44 @@
+#pragma once
+// Owning a selection (CLIPBOARD, PRIMARY) with a text and answering the
+// programs that ask for it, for as long as a paste takes. The calculator's
+// own clipboard cannot answer meanwhile: its window events wait until the
+// paste is over.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "desktop/x11_connection.h"
+
+namespace orv::desktop::x11 {
+
+class SelectionServer {
+public:
+    SelectionServer(const Connection& x, std::string utf8Text);
+    // Gives up whatever it still owns.
+    ~SelectionServer();
+    SelectionServer(const SelectionServer&) = delete;
+    SelectionServer& operator=(const SelectionServer&) = delete;
+
+    // Becomes the owner of `selection`; false when the server refused.
+    bool own(Atom selection);
+
+    // Answers requests until `deadline`; with `stopAtTexts` above 0, also
+    // stops once that many texts (not lists of formats) have been handed out.
+    void serve(std::chrono::steady_clock::time_point deadline, int stopAtTexts = 0);
+
+    int textsHandedOut() const { return textsHandedOut_; }
+
+private:
+    void answer(const XSelectionRequestEvent& request);
+    bool convert(Window requestor, Atom target, Atom property);
+    Time serverTime();
+
+    const Connection& x_;
+    std::string text_;
+    Window window_ = 0;
+    Time ownedSince_ = CurrentTime;
+    std::vector<Atom> owned_;
+    int textsHandedOut_ = 0;
+};
+
+}  // namespace orv::desktop::x11
