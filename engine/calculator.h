@@ -29,6 +29,10 @@ struct CalcSettings {
     bool copyShown = false;        // CheckBox7
     bool withFormula = false;      // CheckBox3
     bool copyOutput = false;       // CheckBox6
+    bool endWithSpace = false;     // CheckBox4: a space after the output
+    bool pressEnter = false;       // CheckBox5: then Enter
+    int outputType = 1;            // 1 by characters (RadioButton5), 2 whole (RadioButton7)
+    bool ignoreTopmost = true;     // CheckBox8: the search passes over stay-on-top windows
     OutputForm outputForm = OutputForm::N8;
     int captureMode = 1;  // 1 sum, 2 difference, 3 product, 4 quotient
     bool warnOnSaveFailure = true;
