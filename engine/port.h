@@ -1,6 +1,8 @@
 #pragma once
 // Everything the core needs from its surroundings. The desktop shell
 // implements it with real widgets; the headless face records every call.
+// Every method is pure: a face that cannot do something yet says so in its
+// own body instead of inheriting a silent default.
 #include <string>
 
 namespace orv {
@@ -30,7 +32,7 @@ public:
     // included) run during the wait.
     virtual void pause(int ms, bool runEvents) = 0;
     // Lets pending window events run once, without waiting.
-    virtual void processEvents() {}
+    virtual void processEvents() = 0;
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;
@@ -42,16 +44,16 @@ public:
                                  BoxButtons buttons) = 0;
 
     // The unit-conversion table's contents changed (the shell redraws it).
-    virtual void unitTableChanged() {}
+    virtual void unitTableChanged() = 0;
 
     // Writes one settings key ("Setup" section); false when the write failed.
     virtual bool writeSetting(const std::string& key, const std::string& value) = 0;
 
     // The constants table is shown (true) or hidden.
-    virtual void showConstantsTable(bool visible) { (void)visible; }
+    virtual void showConstantsTable(bool visible) = 0;
 
     // The radix dial shows the picture of this base.
-    virtual void showDialPicture(int base) { (void)base; }
+    virtual void showDialPicture(int base) = 0;
 };
 
 }  // namespace orv

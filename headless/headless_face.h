@@ -26,12 +26,16 @@ public:
     void setDisplayTooltip(const std::string& text) override { tooltip_ = text; }
     void speak(const std::string& code) override;
     void pause(int ms, bool runEvents) override;
+    // Queued actions run only in the pauses that let events run, so a replayed
+    // sequence does not depend on how often the evaluator polls.
+    void processEvents() override {}
     std::string clipboardText() override { return clipboard_; }
     const std::string& clipboard() const { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     void sendToWindowBeneath(const std::string& text) override { events_.sent.push_back(text); }
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
+    void unitTableChanged() override { ++unitTableChanges_; }
     bool writeSetting(const std::string& key, const std::string& value) override;
     void showConstantsTable(bool visible) override { constantsVisible_ = visible; }
     void showDialPicture(int base) override { dialPicture_ = base; }
@@ -50,6 +54,7 @@ public:
     bool lamp(Lamp lamp) const { return lamps_[static_cast<size_t>(lamp)]; }
     bool constantsTableVisible() const { return constantsVisible_; }
     int dialPicture() const { return dialPicture_; }
+    int unitTableChanges() const { return unitTableChanges_; }
     const std::vector<std::pair<std::string, std::string>>& settingsWritten() const {
         return settings_;
     }
@@ -64,6 +69,7 @@ private:
     bool lamps_[static_cast<size_t>(Lamp::Count)] = {};
     bool constantsVisible_ = false;
     int dialPicture_ = 1;
+    int unitTableChanges_ = 0;
     bool failWrites_ = false;
     BoxAnswer boxAnswer_ = BoxAnswer::Ok;
     std::vector<std::pair<std::string, std::string>> settings_;

@@ -62,7 +62,7 @@ QImage resourcePicture(const QString& name) {
 
 Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     : QWidget(parent),
-      calc_(*this),
+      calc_(port_),
       systemDir_(systemDir()),
       settingsFile_(systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)) {
     initResources();

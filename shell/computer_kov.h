@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the pictured calculator. It owns the one Calculator and is
-// its port; every key of the face and of the keyboard is forwarded to it.
+// The main window: the pictured calculator. It owns the one Calculator and
+// answers its port through a WindowPort; every key of the face and of the
+// keyboard is forwarded to the calculator.
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include "shell/face_drag.h"
 #include "shell/key_map.h"
 #include "shell/settings_file.h"
+#include "shell/window_port.h"
 
 class QAction;
 class QLineEdit;
@@ -27,7 +29,7 @@ class VoicePlayer;
 // The calculator's name for a mouse button.
 MouseButton toCalcButton(Qt::MouseButton button);
 
-class Tcomputer_kov : public QWidget, private Port {
+class Tcomputer_kov : public QWidget {
     Q_OBJECT
 public:
     // Creation (FormCreate): state, settings, pictures, outline, glyphs, icon.
@@ -113,24 +115,27 @@ private:
     void applyWindowFlags();
     void applyRegion(const QRegion& region);
 
-    // Port
-    void drawDisplay(const std::string& text) override;
-    void showLamp(Lamp lamp, bool visible) override;
-    void showFormulaLine(const std::string& text) override;
-    void setDisplayTooltip(const std::string& text) override;
-    void speak(const std::string& code) override;
-    void pause(int ms, bool runEvents) override;
-    void processEvents() override;
-    std::string clipboardText() override;
-    void setClipboardText(const std::string& text) override;
-    void sendToWindowBeneath(const std::string& text) override;
+    // What the port asks of the window (through port_).
+    friend class WindowPort;
+    void drawDisplay(const std::string& text);
+    void showLamp(Lamp lamp, bool visible);
+    void showFormulaLine(const std::string& text);
+    void setDisplayTooltip(const std::string& text);
+    void speak(const std::string& code);
+    void pause(int ms, bool runEvents);
+    void processEvents();
+    std::string clipboardText();
+    void setClipboardText(const std::string& text);
+    void sendToWindowBeneath(const std::string& text);
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
-                         BoxButtons buttons) override;
-    bool writeSetting(const std::string& key, const std::string& value) override;
-    void showDialPicture(int base) override;
-    void unitTableChanged() override;
+                         BoxButtons buttons);
+    bool writeSetting(const std::string& key, const std::string& value);
+    void showConstantsTable(bool visible);
+    void showDialPicture(int base);
+    void unitTableChanged();
     void refreshUnitTableWindow();
 
+    WindowPort port_{*this};
     Calculator calc_;
     QString systemDir_;
     SettingsFile settingsFile_;

@@ -110,8 +110,8 @@ void Tcomputer_kov::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(qText(text));
 }
 
-// Typing into other programs' windows belongs to the desktop backends; this
-// window has none, so the text goes nowhere.
+// Typing into other programs' windows belongs to the desktop backends, which
+// this window does not have yet: until they are wired in, the text goes nowhere.
 void Tcomputer_kov::sendToWindowBeneath(const std::string&) {}
 
 BoxAnswer Tcomputer_kov::messageBox(const std::string& text, const std::string& caption,
@@ -134,6 +134,57 @@ void Tcomputer_kov::showDialPicture(int base) {
 
 void Tcomputer_kov::unitTableChanged() {
     refreshUnitTableWindow();
+}
+
+// The window has no constants grid yet (it comes with the panels): until
+// then the right click on the constant keys shows nothing here.
+void Tcomputer_kov::showConstantsTable(bool) {}
+
+void WindowPort::drawDisplay(const std::string& text) {
+    window_.drawDisplay(text);
+}
+void WindowPort::showLamp(Lamp lamp, bool visible) {
+    window_.showLamp(lamp, visible);
+}
+void WindowPort::showFormulaLine(const std::string& text) {
+    window_.showFormulaLine(text);
+}
+void WindowPort::setDisplayTooltip(const std::string& text) {
+    window_.setDisplayTooltip(text);
+}
+void WindowPort::speak(const std::string& code) {
+    window_.speak(code);
+}
+void WindowPort::pause(int ms, bool runEvents) {
+    window_.pause(ms, runEvents);
+}
+void WindowPort::processEvents() {
+    window_.processEvents();
+}
+std::string WindowPort::clipboardText() {
+    return window_.clipboardText();
+}
+void WindowPort::setClipboardText(const std::string& text) {
+    window_.setClipboardText(text);
+}
+void WindowPort::sendToWindowBeneath(const std::string& text) {
+    window_.sendToWindowBeneath(text);
+}
+BoxAnswer WindowPort::messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                                 BoxButtons buttons) {
+    return window_.messageBox(text, caption, icon, buttons);
+}
+void WindowPort::unitTableChanged() {
+    window_.unitTableChanged();
+}
+bool WindowPort::writeSetting(const std::string& key, const std::string& value) {
+    return window_.writeSetting(key, value);
+}
+void WindowPort::showConstantsTable(bool visible) {
+    window_.showConstantsTable(visible);
+}
+void WindowPort::showDialPicture(int base) {
+    window_.showDialPicture(base);
 }
 
 }  // namespace orv
