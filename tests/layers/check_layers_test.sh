@@ -22,6 +22,8 @@ cases=(
     'headless/key_script.h|#include "shell/qt_text.h"|headless/ may not include shell/'
     'shell/key_map.h|#include "cli/json_line.h"|shell/ may not include cli/'
     'tests/unit/radix_test.cpp|#include "shell/key_map.h"|tests/unit/ may not include shell/'
+    'tests/unit/radix_test.cpp|#include "desktop/desktop.h"|tests/unit/ may not include desktop/'
+    'engine/calculator.h|#include "desktop/desktop.h"|engine/ may not include desktop/'
     'engine/calculator.cpp|#include <QString>|<QString> is Qt'
     'words/output_form.h|#include "../engine/port.h"|climbs out of its folder'
 )
