@@ -13,16 +13,23 @@ constexpr Real kMaxIntegralExponent = 2147483647.0L;
 constexpr long kMultiplicationBudget = 1L << 24;
 
 // x multiplied by itself n times, one factor at a time: the rounding of each
-// product is part of the result. Once the product is 0 or infinite, further
-// factors cannot change it, and |x| = 1 only flips the sign.
+// product is part of the result. Once a factor leaves the magnitude of the
+// product unchanged (0, infinity, or a subnormal that rounds back to itself,
+// as the smallest one does for any base between 0.5 and 1), every further
+// factor can only flip its sign; |x| = 1 only flips the sign from the start.
 Real repeatedProduct(Real x, long n) {
     if (x == 1 || n == 0) return 1;
+    if (x != x) return x;
     if (x == -1) return (n % 2 == 0) ? 1 : -1;
     Real product = 1;
     long i = 0;
     for (; i < n && i < kMultiplicationBudget; ++i) {
-        product *= x;
-        if (product == 0 || std::isinf(product)) return product;
+        Real next = product * x;
+        if (std::fabs(next) == std::fabs(product)) {
+            bool flips = x < 0 && (n - i) % 2 != 0;
+            return flips ? -product : product;
+        }
+        product = next;
     }
     if (i == n) return product;
     Real rest = std::exp(static_cast<Real>(n - i) * std::log(std::fabs(x)));

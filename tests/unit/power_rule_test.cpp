@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace orv {
 namespace {
@@ -40,6 +41,28 @@ TEST(PowerRule, BaseNearOneWithHugeExponentFinishesPromptly) {
     Real value = powerRule(1.000001L, 2147483647);
     Real expected = std::exp(2147483647.0L * std::log(1.000001L));
     EXPECT_NEAR(static_cast<double>(value / expected), 1.0, 1e-9);
+}
+
+// One factor at a time with nothing skipped, for exponents small enough.
+Real plainProduct(Real x, long n) {
+    Real product = 1;
+    for (long i = 0; i < n; ++i) product *= x;
+    return product;
+}
+
+TEST(PowerRule, ProductStuckOnASubnormalStopsThere) {
+    // Below about 1e-4950 a factor between 0.5 and 1 rounds the product back
+    // to itself; multiplying on for the rest of a huge exponent took seconds.
+    const Real stuck = plainProduct(0.9L, 200000);
+    ASSERT_GT(stuck, 0);
+    ASSERT_LT(stuck, std::numeric_limits<Real>::min());
+    EXPECT_EQ(powerRule(0.9L, 200000), stuck);
+    EXPECT_EQ(powerRule(0.9L, 100000000), stuck);
+    EXPECT_EQ(powerRule(0.9L, 2147483647), stuck);
+    EXPECT_EQ(powerRule(-0.9L, 100000001), -stuck);
+    EXPECT_EQ(powerRule(-0.9L, 100000000), stuck);
+    EXPECT_EQ(powerRule(0.3L, 100000000), 0);
+    EXPECT_EQ(powerRule(-0.99L, 1234567), plainProduct(-0.99L, 1234567));
 }
 
 }  // namespace
