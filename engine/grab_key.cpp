@@ -16,7 +16,7 @@ void Calculator::grabSelection(const std::string& selection) {
     s_.keepFormulaLine = true;
     setFormulaLine(kFormulaPrefix + *formula);
     GrabEvaluation result = evaluateGrabFormula(*formula, *this);
-    if (result.outcome == GrabOutcome::OutOfSteps) {
+    if (grabFailed(result.outcome)) {
         setFormulaLine(kGrabErrorText);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formula/operator_chain.h"
+#include "formula/bracket_chains.h"
 #include "formula/panel.h"
 #include "number/number_text.h"
 
@@ -76,14 +76,33 @@ private:
     int operators_ = 0;
 };
 
+// Brackets left around the result: "(5)" and "((2))" are the numbers 5 and 2.
+std::string_view withoutEnclosingBrackets(std::string_view text) {
+    while (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        text.remove_prefix(1);
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 GrabEvaluation finish(GrabEvaluation evaluation) {
     if (evaluation.finalText.empty()) {
         evaluation.outcome = GrabOutcome::Empty;
         return evaluation;
     }
-    evaluation.value = parseNumber(evaluation.finalText).value_or(0);
+    const auto value = parseNumber(withoutEnclosingBrackets(evaluation.finalText));
+    if (!value) {
+        evaluation.outcome = GrabOutcome::NotANumber;
+        return evaluation;
+    }
+    evaluation.value = *value;
     evaluation.displayText = formatValue(evaluation.value);
     evaluation.outcome = GrabOutcome::Number;
+    return evaluation;
+}
+
+GrabEvaluation outOfSteps(GrabEvaluation evaluation) {
+    evaluation.outcome = GrabOutcome::OutOfSteps;
     return evaluation;
 }
 
@@ -125,22 +144,23 @@ int grabStepLimit(const std::string& formula) {
 GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, GrabPath path) {
     GrabEvaluation evaluation;
     evaluation.finalText = formula;
-    if (!hasOperator(formula)) return finish(std::move(evaluation));
-    const int limit = grabStepLimit(formula);
-    if (path == GrabPath::Fastest) {
-        if (auto chain = reduceOperatorChain(formula); chain && chain->steps <= limit) {
-            for (int i = 0; i < chain->divisionsByZero; ++i) host.divisionByZero();
-            evaluation.finalText = std::move(chain->text);
-            evaluation.steps = chain->steps;
-            evaluation.tookChainShortcut = true;
-            return finish(std::move(evaluation));
-        }
-    }
     std::string& text = evaluation.finalText;
+    const int limit = grabStepLimit(formula);
+    std::size_t work = 0;
     while (hasOperator(text)) {
-        if (evaluation.steps == limit) {
-            evaluation.outcome = GrabOutcome::OutOfSteps;
-            return evaluation;
+        if (evaluation.steps == limit) return outOfSteps(std::move(evaluation));
+        if (path == GrabPath::Fastest) {
+            work += text.size();
+            ChainsReduction shortcut = reduceBracketChains(text, limit - evaluation.steps);
+            for (int i = 0; i < shortcut.divisionsByZero; ++i) host.divisionByZero();
+            evaluation.steps += shortcut.steps;
+            evaluation.tookChainShortcut |= shortcut.steps > 0;
+            text = std::move(shortcut.text);
+            if (shortcut.settled) break;
+            if (evaluation.steps == limit) return outOfSteps(std::move(evaluation));
+            // Each step below rescans the whole text: that is what must stay bounded.
+            work += text.size();
+            if (work > kGrabWorkBudget) return outOfSteps(std::move(evaluation));
         }
         text = EvalFormula(text, false, host);
         ++evaluation.steps;

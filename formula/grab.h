@@ -9,7 +9,8 @@
 //   - otherwise set keepFormulaLine and show "输入:" + formula on the formula
 //     line, then call evaluateGrabFormula (a division by zero inside resets the
 //     calculator through host.divisionByZero(), as the equals key's does);
-//   - GrabOutcome::OutOfSteps: show kGrabErrorText on the formula line;
+//   - GrabOutcome::OutOfSteps or NotANumber (grabFailed): show kGrabErrorText
+//     on the formula line; nothing else changes;
 //     GrabOutcome::Empty: nothing more;
 //     GrabOutcome::Number: displayValue := value, entryText := displayText,
 //     set keepFormulaLine, kov_play(displayText). No voice prompt; the text is
@@ -27,6 +28,12 @@ inline constexpr const char* kGrabErrorText = "错误! 抓取的数据或公式�
 // Bytes of clipboard text the grab reads; the rest is ignored.
 inline constexpr std::size_t kGrabByteLimit = 65535;
 
+// Bytes of formula text the grab may step through in all (each step rescans
+// the text): far more than any selection the shortcut reduces needs, small
+// enough that no selection keeps the window waiting. Beyond it the grab fails
+// as when it runs out of steps.
+inline constexpr std::size_t kGrabWorkBudget = std::size_t{1} << 24;
+
 // The operator that joins separate numbers, by the capture setting
 // (Device_capture): 1 "+", 2 "-", 3 "*", 4 "/"; anything else is "+".
 char aggregationOperator(int captureMode);
@@ -43,26 +50,33 @@ int grabStepLimit(const std::string& formula);
 enum class GrabOutcome {
     Number,      // show displayText
     Empty,       // the formula reduced to nothing: the grab stops
-    OutOfSteps,  // the step limit ran out: the error text goes on the formula line
+    OutOfSteps,  // the step limit or the work budget ran out: the grab failed
+    NotANumber,  // the steps ended on a text that is no number ("(5", "5)(6"): the grab failed
 };
 
 enum class GrabPath {
-    Fastest,     // a chain of + - * / in one pass, when the text is one
-    StepByStep,  // always EvalFormula, one step at a time
+    Fastest,     // chains of + - * / (in brackets or not) in one pass each; bounded work
+    StepByStep,  // always EvalFormula, one step at a time, however long: the reference
 };
 
 struct GrabEvaluation {
     GrabOutcome outcome = GrabOutcome::Number;
     std::string finalText;    // the formula after the last step
-    Real value = 0;           // finalText read as a number, 0 when it is none
+    Real value = 0;           // finalText (brackets around it removed) read as a number
     std::string displayText;  // formatValue(value)
     int steps = 0;
     bool tookChainShortcut = false;
 };
 
-// Steps the formula with EvalFormula (error boxes off) while hasOperator holds.
+// Steps the formula with EvalFormula (error boxes off) while hasOperator holds,
+// then reads what is left as a number.
 GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host,
                                    GrabPath path = GrabPath::Fastest);
+
+// The grab shows its error text and changes nothing else.
+inline bool grabFailed(GrabOutcome outcome) {
+    return outcome == GrabOutcome::OutOfSteps || outcome == GrabOutcome::NotANumber;
+}
 
 struct GrabRun {
     std::optional<std::string> formula;  // nullopt: the selection was unusable

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calculator_rig.h"
+#include "formula/bracket_chains.h"
 #include "formula/operator_chain.h"
 
 namespace orv {
@@ -42,8 +44,8 @@ TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
         {"合计：88元", 1, "88", "88"},
         {"(1+2)*3", 1, "(1+2)*3", "9"},
         {"1\r\n2\r\n\r\n3\r\n", 1, "1+2+3", "6"},
-        {"a-b-c-d-7", 1, "--7", "0"},   // the third "-" ends the signs; the steps fail
-        {"5 ---- 3", 1, "5+--3", "0"},  // a fourth "-" is a separator; the formula fails
+        {"a-b-c-d-7", 1, "--7", nullptr},   // the third "-" ends the signs; the steps fail
+        {"5 ---- 3", 1, "5+--3", nullptr},  // a fourth "-" is a separator; the formula fails
         {"-4 apples", 1, "-4", "-4"},
         {".5 and 2.", 1, "5+2", "7"},  // a leading "." is trimmed, a trailing one too
         {"1/0 5", 1, "1/0+5", "5"},
@@ -60,6 +62,10 @@ TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
         }
         ASSERT_TRUE(run.formula) << c.selection;
         EXPECT_EQ(*run.formula, c.formula) << c.selection;
+        if (!c.display) {
+            EXPECT_EQ(run.evaluation.outcome, GrabOutcome::NotANumber) << c.selection;
+            continue;
+        }
         EXPECT_EQ(run.evaluation.outcome, GrabOutcome::Number) << c.selection;
         EXPECT_EQ(run.evaluation.displayText, c.display) << c.selection;
     }
@@ -71,14 +77,72 @@ TEST(GrabFormula, OnlyTheFirst65535BytesAreRead) {
     EXPECT_EQ(*buildGrabFormula(selection, '+'), "1");
 }
 
-TEST(GrabEvaluation, UnreadableResultShowsZero) {
-    CountingHost host;
-    const GrabEvaluation evaluation = evaluateGrabFormula("(+)+1", host);
-    EXPECT_EQ(evaluation.outcome, GrabOutcome::Number);
-    EXPECT_EQ(evaluation.finalText, kInvalidExpression);
-    EXPECT_EQ(evaluation.displayText, "0");
+TEST(GrabEvaluation, BracketsLeftAroundANumberAreDropped) {
+    const struct {
+        const char* formula;
+        const char* shown;
+        int steps;
+    } cases[] = {
+        {"(5)", "5", 0}, {"((1+1))", "2", 1}, {"(((-2.50)))", "-2.5", 3}, {"(0-3)", "-3", 1}};
+    for (const auto& c : cases) {
+        CountingHost host;
+        const GrabEvaluation evaluation = evaluateGrabFormula(c.formula, host);
+        EXPECT_EQ(evaluation.outcome, GrabOutcome::Number) << c.formula;
+        EXPECT_EQ(evaluation.displayText, c.shown) << c.formula;
+        EXPECT_EQ(evaluation.steps, c.steps) << c.formula;
+    }
+}
+
+TEST(GrabEvaluation, AFormulaThatEndsAsNoNumberFails) {
+    for (const char* formula : {"(5", "5)", "(1+2", "(5)(6)", "(+)+1", "2(3+4)", "1+2)"}) {
+        CountingHost host;
+        const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
+        EXPECT_EQ(evaluation.outcome, GrabOutcome::NotANumber) << formula;
+        EXPECT_TRUE(grabFailed(evaluation.outcome)) << formula;
+        EXPECT_EQ(evaluation.displayText, "") << formula;
+    }
     // Only the bracket's inner step reports its failure.
+    CountingHost host;
+    EXPECT_EQ(evaluateGrabFormula("(+)+1", host).finalText, kInvalidExpression);
     EXPECT_EQ(host.boxes, std::vector<std::string>{kInvalidInputMessage});
+}
+
+TEST(GrabEvaluation, BinaryJunkNeverPassesForANumber) {
+    std::mt19937 random(99);
+    for (int i = 0; i < 300; ++i) {
+        std::string junk(1 + random() % 200, '\0');
+        for (char& c : junk) c = static_cast<char>(random());
+        CountingHost host;
+        const GrabRun run = grabSelection(junk, 1 + i % 4, host);
+        if (!run.formula || run.evaluation.outcome != GrabOutcome::Number) continue;
+        // Whatever passes must be what its formula's steps give.
+        CountingHost stepHost;
+        const GrabEvaluation steps =
+            evaluateGrabFormula(*run.formula, stepHost, GrabPath::StepByStep);
+        ASSERT_EQ(steps.outcome, GrabOutcome::Number) << *run.formula;
+        EXPECT_EQ(run.evaluation.displayText, steps.displayText) << *run.formula;
+    }
+    CountingHost host;
+    const GrabRun unbalanced = grabSelection("\x01(5\x80", 1, host);
+    ASSERT_TRUE(unbalanced.formula);
+    EXPECT_EQ(*unbalanced.formula, "(5");
+    EXPECT_EQ(unbalanced.evaluation.outcome, GrabOutcome::NotANumber);
+}
+
+TEST(GrabKey, AFailedGrabShowsTheErrorTextAndLeavesTheEntry) {
+    for (const char* selection : {"(5", "2(3+4)", "a-b-c-d-7"}) {
+        testing::ScientificRig rig;
+        rig.face.setClipboardText(selection);
+        rig.keys("k7 input_hand");
+        EXPECT_EQ(rig.face.formulaLine(), kGrabErrorText) << selection;
+        EXPECT_EQ(rig.s().entryText, "7") << selection;
+        EXPECT_EQ(rig.face.display(), "7") << selection;
+    }
+    testing::ScientificRig rig;
+    rig.face.setClipboardText("((1+1))");
+    rig.keys("k7 input_hand");
+    EXPECT_EQ(rig.face.formulaLine(), "输入:((1+1))");
+    EXPECT_EQ(rig.s().entryText, "2");
 }
 
 TEST(GrabEvaluation, DivisionByZeroIsReportedOncePerDivision) {
@@ -165,6 +229,99 @@ TEST(OperatorChain, GivesTheSameTextAsTheSteps) {
     }
     // The shortcut must actually be exercised, not fall back every time.
     EXPECT_GT(shortcuts, chains * 3 / 4);
+}
+
+TEST(GrabEvaluation, WorkIsBoundedWhateverTheShape) {
+    // An unclosed bracket keeps the shortcut out, so every step rescans the
+    // text; the steps could never end on a number anyway.
+    std::string formula = "(";
+    while (formula.size() < kGrabByteLimit - 2) formula += "1+";
+    formula += "1";
+    CountingHost host;
+    const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
+    EXPECT_EQ(evaluation.outcome, GrabOutcome::OutOfSteps);
+    EXPECT_TRUE(grabFailed(evaluation.outcome));
+    EXPECT_LT(evaluation.steps, 1000);
+}
+
+TEST(GrabEvaluation, LongBracketedColumnsTakeTheShortcut) {
+    std::string formula = "(";
+    for (int i = 0; i < 3000; ++i) formula += "1/3+";
+    formula += "1/3)*3";
+    CountingHost host;
+    const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
+    EXPECT_TRUE(evaluation.tookChainShortcut);
+    EXPECT_EQ(evaluation.outcome, GrabOutcome::Number);
+    EXPECT_EQ(evaluation.steps, 3001 + 3000 + 1);
+}
+
+// Nested brackets around chains, malformed now and then the ways a selection
+// can be: a bracket missing, doubled, or written against a number.
+std::string randomBracketed(std::mt19937& random, int depth) {
+    std::uniform_int_distribution<int> pick(0, 19);
+    static const char kOperators[] = {'+', '-', '*', '/'};
+    std::string text;
+    const int terms = 1 + pick(random) % 4;
+    for (int i = 0; i < terms; ++i) {
+        if (i > 0) text += kOperators[pick(random) % 4];
+        if (pick(random) < 3) text += '-';
+        if (depth < 4 && pick(random) < 8) {
+            if (pick(random) == 0)
+                text += randomNumber(random);  // "5(": a number against the bracket
+            text += '(' + randomBracketed(random, depth + 1);
+            if (pick(random) != 0) text += ')';
+        } else {
+            text += pick(random) < 10 ? randomChain(random) : randomNumber(random);
+        }
+        if (pick(random) == 0) text += pick(random) < 10 ? ")" : "(";
+    }
+    return text;
+}
+
+TEST(BracketChains, GiveTheSameTextAsTheSteps) {
+    std::mt19937 random(20261213);
+    int shortcuts = 0;
+    const int formulas = 1500;
+    for (int i = 0; i < formulas; ++i) {
+        const std::string formula = randomBracketed(random, 0);
+        CountingHost stepHost;
+        const GrabEvaluation steps = evaluateGrabFormula(formula, stepHost, GrabPath::StepByStep);
+        CountingHost fastHost;
+        const GrabEvaluation fast = evaluateGrabFormula(formula, fastHost, GrabPath::Fastest);
+        ASSERT_EQ(fast.finalText, steps.finalText) << formula;
+        ASSERT_EQ(fast.steps, steps.steps) << formula;
+        ASSERT_EQ(fast.outcome, steps.outcome) << formula;
+        ASSERT_EQ(fast.displayText, steps.displayText) << formula;
+        ASSERT_EQ(fastHost.divisionsByZero, stepHost.divisionsByZero) << formula;
+        ASSERT_EQ(fastHost.boxes, stepHost.boxes) << formula;
+        shortcuts += fast.tookChainShortcut;
+    }
+    EXPECT_GT(shortcuts, formulas / 2);
+}
+
+TEST(BracketChains, StopBeforeAStepTheyCannotTake) {
+    const struct {
+        const char* text;
+        const char* left;
+        int steps;
+        bool settled;
+    } cases[] = {
+        {"(1+2)*(3+4)", "21", 3, true},
+        {"((5))", "((5))", 0, true},  // no operator: the loop never starts
+        {"(1+1)+2(3)", "2+2(3)", 1, false},
+        {"(1+1)+(2^2)", "(1+1)+(2^2)", 0, false},  // a power: not for the shortcut
+        {"(1+2", "(1+2", 0, false},
+        {"1+2)+(3", "1+2)+(3", 0, false},
+        {"(1/0)+((7))", "7", 4, true},
+    };
+    for (const auto& c : cases) {
+        const ChainsReduction reduction = reduceBracketChains(c.text, 1000);
+        EXPECT_EQ(reduction.text, c.left) << c.text;
+        EXPECT_EQ(reduction.steps, c.steps) << c.text;
+        EXPECT_EQ(reduction.settled, c.settled) << c.text;
+    }
+    EXPECT_EQ(reduceBracketChains("(1+1)+(1+1)", 2).text, "2+2");
+    EXPECT_EQ(reduceBracketChains("(1+1)+(1+1)", 1).text, "2+(1+1)");
 }
 
 TEST(OperatorChain, RefusesWhatIsNoPlainChain) {
