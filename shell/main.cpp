@@ -4,9 +4,11 @@
 
 #include "shell/computer_kov.h"
 #include "shell/help_window.h"
+#include "shell/start_without_display.h"
 #include "shell/widgets/unit_table_window.h"
 
 int main(int argc, char** argv) {
+    if (const auto exitCode = orv::answerBeforeTheWindow(argc, argv)) return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
