@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """Draws every picture of the calculator: face (released and pressed), outline
-mask, radix dial, LCD glyphs, lamps, minimise button, menu images and icons.
+mask, radix dial, LCD glyphs, lamps, minimise button, menu images and icons,
+once for ordinary screens (1x) and once at twice the pixel density (2x) for
+scaled displays. Both sets come from the same drawing code; the 2x set is
+drawn at its own resolution, never enlarged from the 1x pictures.
 
-Run from anywhere: `python3 resources/generate_pictures.py`. The output goes to
-resources/pictures/ next to this script, together with its README.md and the
-Qt resource file resources/pictures.qrc. The output is deterministic: all
+Run from anywhere: `python3 resources/generate_pictures.py`. The 1x set goes
+to resources/pictures/ next to this script, together with its README.md and
+the Qt resource file resources/pictures.qrc; the 2x set goes to
+resources/pictures2x/ with resources/pictures2x.qrc. The output is deterministic: all
 texture comes from a seeded generator and the encoders run with fixed options,
 so a second run rewrites identical bytes.
 
@@ -27,6 +31,11 @@ OUT = os.path.join(HERE, "pictures")
 # Everything vector-like is drawn at SCALE times the final size and reduced
 # with a Lanczos filter, which gives the soft, anti-aliased edges of a photo.
 SCALE = 4
+# Device pixels per layout pixel of the set being drawn (1 or 2). All
+# coordinates in this file are layout pixels; S() and P() turn them into the
+# pixels of the hi-res canvas and of the final picture.
+RATIO = 1
+OUT_2X = os.path.join(HERE, "pictures2x")
 FACE_W, FACE_H = 432, 439
 PRESSED_TOP = 138  # the pressed face is stored from this row down
 JPEG_QUALITY = 90
@@ -53,7 +62,14 @@ def font(path, px):
 
 
 def S(v):
-    return int(round(v * SCALE))
+    return int(round(v * SCALE * RATIO))
+
+
+def P(v):
+    """Layout pixels to final picture pixels (a number or a tuple)."""
+    if isinstance(v, tuple):
+        return tuple(c * RATIO for c in v)
+    return v * RATIO
 
 
 # ---------------------------------------------------------------------------
@@ -174,11 +190,31 @@ def body_runs(y):
     return [(first, last)]
 
 
+def _pinned_row(y):
+    """Rows whose runs are given in whole layout pixels (the crown, row 11
+    and the feet): a denser mask repeats them exactly instead of following
+    the curve more finely."""
+    return y <= 1 or y == 11 or y >= 429
+
+
+def mask_runs(row):
+    """Dark runs of a row of the mask at RATIO. Curved rows sample the edge at
+    the row's own centre, so the outline is as fine as the pixels; pinned rows
+    are the layout runs widened to whole layout pixels."""
+    y = row // RATIO
+    if RATIO == 1 or _pinned_row(y):
+        return [(first * RATIO, last * RATIO + RATIO - 1) for first, last in body_runs(y)]
+    centre = (row + 0.5) / RATIO - 0.5
+    left = _top_left_edge(centre) if centre <= 45 else _bottom_left_edge(centre)
+    first = int(math.ceil(left * RATIO - 0.5))
+    return [(first, 430 * RATIO - 1 - first)]
+
+
 def make_mask():
-    mask = Image.new("1", (FACE_W, FACE_H), 1)
+    mask = Image.new("1", (FACE_W * RATIO, FACE_H * RATIO), 1)
     px = mask.load()
-    for y in range(FACE_H):
-        for first, last in body_runs(y):
+    for y in range(FACE_H * RATIO):
+        for first, last in mask_runs(y):
             for x in range(first, last + 1):
                 px[x, y] = 0
     return mask
@@ -194,7 +230,7 @@ def scan_outline(mask):
         return 0 <= x < w and 0 <= y < h and rgb[x, y] == (255, 255, 255)
 
     covered = set()
-    for y in range(1, 439):
+    for y in range(1, 438 * RATIO + 1):
         a = b = 0
         x = -1
         while True:
@@ -215,26 +251,34 @@ def scan_outline(mask):
 
 def check_mask(mask):
     px = mask.convert("L").load()
+    width, height = FACE_W * RATIO, FACE_H * RATIO
 
     def dark_runs(y):
         runs, start = [], None
-        for x in range(FACE_W):
+        for x in range(width):
             if px[x, y] == 0 and start is None:
                 start = x
             if px[x, y] != 0 and start is not None:
                 runs.append((start, x - 1))
                 start = None
         if start is not None:
-            runs.append((start, FACE_W - 1))
+            runs.append((start, width - 1))
         return runs
 
-    assert dark_runs(0) == [] and dark_runs(438) == [], "rows 0 and 438 must be white"
-    assert dark_runs(1) == [(164, 265)], dark_runs(1)
-    assert dark_runs(11) == [(26, 404)], dark_runs(11)
-    assert dark_runs(437) == [(24, 39), (391, 406)], dark_runs(437)
+    def layout_runs(y):
+        """The runs of layout row y, which every device row of it repeats."""
+        runs = dark_runs(y * RATIO)
+        assert all(dark_runs(y * RATIO + i) == runs for i in range(RATIO)), y
+        assert all((a % RATIO, (b + 1) % RATIO) == (0, 0) for a, b in runs), (y, runs)
+        return [(a // RATIO, b // RATIO) for a, b in runs]
+
+    assert layout_runs(0) == [] and layout_runs(438) == [], "rows 0 and 438 must be white"
+    assert layout_runs(1) == [(164, 265)], layout_runs(1)
+    assert layout_runs(11) == [(26, 404)], layout_runs(11)
+    assert layout_runs(437) == [(24, 39), (391, 406)], layout_runs(437)
     for y in range(429, 438):
-        assert len(dark_runs(y)) == 2, (y, dark_runs(y))
-    dark = {(x, y) for y in range(FACE_H) for x in range(FACE_W) if px[x, y] == 0}
+        assert len(layout_runs(y)) == 2, (y, layout_runs(y))
+    dark = {(x, y) for y in range(height) for x in range(width) if px[x, y] == 0}
     covered = scan_outline(mask)
     assert covered == dark, "outline scan differs from the mask"
 
@@ -402,7 +446,7 @@ def draw_key(face, key, pressed):
     # labels, centred on the key top; a pushed key moves its label 1 px
     shift = S(1) if pressed else 0
     cx = (top_box[0] + top_box[2]) / 2 + shift
-    cy = (top_box[1] + top_box[3]) / 2 + (shift - sink * SCALE)
+    cy = (top_box[1] + top_box[3]) / 2 + (shift - S(sink))
     lc = tuple(int(c * (0.86 if pressed else 1.0)) for c in label_c)
     light_label = sum(label_c) > 400 and style != "digit"
     shadow_spec = (0, S(0.8), (0, 0, 0, 150)) if light_label else (0, S(0.6), (255, 255, 255, 110))
@@ -424,13 +468,13 @@ def draw_key(face, key, pressed):
 # Body
 
 
-def body_background(mask1x):
+def body_background(mask):
     """The hi-res body without keys, dial, display or button."""
     size = (S(FACE_W), S(FACE_H))
-    inside = ImageChops.invert(mask1x.convert("L"))
-    # the body colour reaches one pixel past the outline so that no background
-    # colour bleeds into the window's edge pixels
-    inside_wide = inside.filter(ImageFilter.MaxFilter(3)).resize(size, Image.NEAREST)
+    inside = ImageChops.invert(mask.convert("L"))
+    # the body colour reaches one layout pixel past the outline so that no
+    # background colour bleeds into the window's edge pixels
+    inside_wide = inside.filter(ImageFilter.MaxFilter(2 * RATIO + 1)).resize(size, Image.NEAREST)
     inside_hr = inside.resize(size, Image.NEAREST).filter(ImageFilter.GaussianBlur(S(0.6)))
 
     face = solid(size, (255, 255, 255))
@@ -820,14 +864,14 @@ GLYPHS = [("D%d" % i, "digit %d" % i, (lambda c: (lambda: draw_digit(c)))(str(i)
 
 
 def lamp_canvas(w, h):
-    return Image.new("RGB", (w, h), LCD_BG)
+    return Image.new("RGB", (P(w), P(h)), LCD_BG)
 
 
 def word_lamp(text):
     """Two Chinese characters in 20 x 11, drawn at the final size so the
     strokes stay on whole pixels."""
-    cover = Image.new("L", (20, 11), 0)
-    ImageDraw.Draw(cover).text((10, 5.5), text, font=font(CJK, 10), fill=255, anchor="mm")
+    cover = Image.new("L", (P(20), P(11)), 0)
+    ImageDraw.Draw(cover).text((P(10), P(5.5)), text, font=font(CJK, P(10)), fill=255, anchor="mm")
     # the thin anti-aliased strokes come out grey; lift their coverage so the
     # words read as dark as the digits
     cover = cover.point(lambda v: int(255 * (v / 255.0) ** 0.55 + 0.5))
@@ -865,28 +909,40 @@ def hand_lamp():
     """A pointing hand, the grab button: pixel art, since at 20 x 11 a
     drawn outline would blur into a blot."""
     img = lamp_canvas(20, 11)
-    px = img.load()
+    d = ImageDraw.Draw(img)
     for y, row in enumerate(HAND):
         for x, cell in enumerate(row):
             if cell == "#":
-                px[x, y] = LCD_INK
+                layout_pixels(d, (x, y, x, y), LCD_INK)
     return img
+
+
+def layout_pixels(draw, box, fill):
+    """Fills the layout pixels from (x0, y0) to (x1, y1) inclusive: pixel art
+    keeps whole layout pixels at every density."""
+    x0, y0, x1, y1 = box
+    draw.rectangle((P(x0), P(y0), P(x1 + 1) - 1, P(y1 + 1) - 1), fill=fill)
 
 
 def operator_lamp(op):
     """A 9 x 9 operator sign drawn on whole pixels."""
     img = lamp_canvas(9, 9)
     d = ImageDraw.Draw(img)
+
+    def dots(points, fill):
+        for x, y in points:
+            layout_pixels(d, (x, y, x, y), fill)
+
     if op in "+-÷":
-        d.rectangle((1, 4, 7, 4), fill=LCD_INK)
+        layout_pixels(d, (1, 4, 7, 4), LCD_INK)
     if op == "+":
-        d.rectangle((4, 1, 4, 7), fill=LCD_INK)
+        layout_pixels(d, (4, 1, 4, 7), LCD_INK)
     if op == "÷":
-        d.point([(4, 1), (4, 7)], fill=LCD_INK)
-        d.point([(3, 1), (5, 1), (3, 7), (5, 7), (4, 2), (4, 6)], fill=(110, 128, 134))
+        dots([(4, 1), (4, 7)], LCD_INK)
+        dots([(3, 1), (5, 1), (3, 7), (5, 7), (4, 2), (4, 6)], (110, 128, 134))
     if op == "×":
         for i in range(1, 8):
-            d.point([(i, i), (8 - i, i)], fill=LCD_INK)
+            dots([(i, i), (8 - i, i)], LCD_INK)
     return img
 
 
@@ -930,7 +986,7 @@ def app_icon(px):
                 c = (214, 74, 56)
             d.rounded_rectangle((S(x * u), S(y * u), S((x + 8) * u), S((y + 6.4) * u)), radius=S(1.2 * u),
                                 fill=c + (255,))
-    return img.resize((px, px), Image.LANCZOS)
+    return img.resize((P(px), P(px)), Image.LANCZOS)
 
 
 def menu_picture(kind):
@@ -950,28 +1006,32 @@ def menu_picture(kind):
         # selected form: a round bullet
         d.ellipse((S(4), S(4), S(12), S(12)), fill=(40, 110, 200, 255), outline=(20, 60, 120, 255), width=S(1))
         d.ellipse((S(5.5), S(5), S(8.5), S(7.5)), fill=(200, 225, 255, 255))
-    return img.resize((16, 16), Image.LANCZOS)
+    return img.resize((P(16), P(16)), Image.LANCZOS)
 
 
 # ---------------------------------------------------------------------------
 # Output
 
 
+def out_dir():
+    return OUT if RATIO == 1 else OUT_2X
+
+
 def save_jpeg(img, name):
-    path = os.path.join(OUT, name + ".jpg")
+    path = os.path.join(out_dir(), name + ".jpg")
     img.convert("RGB").save(path, "JPEG", quality=JPEG_QUALITY, subsampling=0, optimize=True)
     return path
 
 
 def save_png(img, name):
-    path = os.path.join(OUT, name + ".png")
+    path = os.path.join(out_dir(), name + ".png")
     img.save(path, "PNG", optimize=True)
     return path
 
 
 def face_noise():
     """Fine grain over the whole face, as a photo's sensor noise."""
-    return seeded_noise((FACE_W, FACE_H), 1400, 5, blur=0.45)
+    return seeded_noise((P(FACE_W), P(FACE_H)), 1400, 5, blur=0.45 * RATIO)
 
 
 def build_faces(mask):
@@ -994,22 +1054,24 @@ def build_faces(mask):
         small = reduce(face)
         if pressed:
             match_key_borders(small, faces[False])
-        small.paste(dials["KDEN"], DIAL_POS)
-        small.paste(minimise_up, MIN_POS)
+        small.paste(dials["KDEN"], P(DIAL_POS))
+        small.paste(minimise_up, P(MIN_POS))
         small = _add_centred(small, Image.merge("RGB", (face_noise(),) * 3))
         # pure white outside the outline again after filtering and grain
-        small.paste(solid(small.size, (255, 255, 255)), (0, 0), mask.convert("L").filter(ImageFilter.MinFilter(3)))
+        small.paste(solid(small.size, (255, 255, 255)), (0, 0),
+                    mask.convert("L").filter(ImageFilter.MinFilter(2 * RATIO + 1)))
         faces[pressed] = small
     return faces, dials, minimise_up, minimise_down
 
 
 def match_key_borders(pressed, released):
     """A pressed key is shown by pasting its rectangle from the pressed face
-    into the released one; giving each rectangle's outermost pixel ring the
-    released colours leaves no seam around the pasted key."""
+    into the released one; giving each rectangle's outermost ring (one layout
+    pixel wide) the released colours leaves no seam around the pasted key."""
     for _, kx, ky, kw, kh, _, _, _ in KEYS:
         for box in ((kx, ky, kx + kw, ky + 1), (kx, ky + kh - 1, kx + kw, ky + kh),
                     (kx, ky, kx + 1, ky + kh), (kx + kw - 1, ky, kx + kw, ky + kh)):
+            box = P(box)
             pressed.paste(released.crop(box), box[:2])
 
 
@@ -1019,8 +1081,11 @@ def outline_from_jpeg(path):
     return sum(1 for p in img.getdata() if p != (255, 255, 255))
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def render_set(ratio):
+    """Draws and saves every picture at `ratio`; returns the README entries."""
+    global RATIO
+    RATIO = ratio
+    os.makedirs(out_dir(), exist_ok=True)
     entries = []
 
     def record(path, size, role):
@@ -1034,7 +1099,7 @@ def main():
 
     faces, dials, minimise_up, minimise_down = build_faces(mask)
     record(save_jpeg(faces[False], "MAIN_UP"), faces[False].size, "released face (`Image2`)")
-    down = faces[True].crop((0, PRESSED_TOP, FACE_W, FACE_H))
+    down = faces[True].crop(P((0, PRESSED_TOP, FACE_W, FACE_H)))
     record(save_jpeg(down, "MAIN_DOWN"), down.size,
            "pressed face from face row 138 down (`Image3` at 0, 138): every key pushed in")
     roles = {"KHEX": "hexadecimal", "KDEN": "decimal (shown at start)", "KOCX": "octal", "KBIN": "binary"}
@@ -1043,7 +1108,7 @@ def main():
 
     for name, role, fn in GLYPHS:
         g = fn()
-        assert g.size == (GLYPH_W, GLYPH_H)
+        assert g.size == P((GLYPH_W, GLYPH_H))
         record(save_png(g, name), g.size, "LCD glyph: " + role)
     for name, role, fn in LAMPS:
         lamp = fn()
@@ -1057,16 +1122,22 @@ def main():
     for px in (16, 32, 64):
         icon = app_icon(px)
         record(save_png(icon, "icon_%d" % px), icon.size, "window and notification-area icon")
+    return entries, mask
 
+
+def main():
+    entries, mask = render_set(1)
     stray = outline_from_jpeg(os.path.join(OUT, "MAIN_UP.jpg"))
     dark = sum(1 for p in mask.getdata() if p == 0)
-    write_readme(entries, stray - dark)
-    write_qrc(entries)
-    print("wrote %d pictures to %s" % (len(entries), OUT))
+    entries_2x, _ = render_set(2)
+    write_readme(entries, entries_2x, stray - dark)
+    write_qrc(entries, "pictures.qrc", "/pictures", "pictures")
+    write_qrc(entries_2x, "pictures2x.qrc", "/pictures2x", "pictures2x")
+    print("wrote %d pictures to %s and %d to %s" % (len(entries), OUT, len(entries_2x), OUT_2X))
     print("MAIN_UP.jpg: %d non-white pixels, mask: %d dark pixels" % (stray, dark))
 
 
-def write_readme(entries, jpeg_fringe):
+def write_readme(entries, entries_2x, jpeg_fringe):
     lines = [
         "# Calculator pictures",
         "",
@@ -1102,17 +1173,32 @@ def write_readme(entries, jpeg_fringe):
         "The glyphs and lamps have their background exactly RGB(198, 234, 244),",
         "the display colour, so an empty cell and a glyph's margin match.",
         "",
+        "## The 2x set",
+        "",
+        "`resources/pictures2x/` holds the same pictures drawn at twice the pixel",
+        "density for scaled displays, embedded by `resources/pictures2x.qrc` under",
+        "the prefix `/pictures2x`. Each is exactly twice the size of its 1x",
+        "picture and shows the same layout. Its mask follows the curved corners",
+        "at the finer pixels; its pinned rows (0, 1, 11, 429 to 438) are the 1x",
+        "rows doubled. Lamps drawn as pixel art keep whole layout pixels.",
+        "",
+        "| File | Pixels | Bytes |",
+        "|---|---|---|",
     ]
+    for name, size, _ in entries_2x:
+        nbytes = os.path.getsize(os.path.join(OUT_2X, name))
+        lines.append("| %s | %d × %d | %d |" % (name, size[0], size[1], nbytes))
+    lines.append("")
     with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 
 
-def write_qrc(entries):
-    lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '  <qresource prefix="/pictures">']
+def write_qrc(entries, qrc_name, prefix, folder):
+    lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '  <qresource prefix="%s">' % prefix]
     for name, _, _ in entries:
-        lines.append('    <file alias="%s">pictures/%s</file>' % (name, name))
+        lines.append('    <file alias="%s">%s/%s</file>' % (name, folder, name))
     lines += ["  </qresource>", "</RCC>", ""]
-    with open(os.path.join(HERE, "pictures.qrc"), "w", encoding="utf-8") as f:
+    with open(os.path.join(HERE, qrc_name), "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 
 
