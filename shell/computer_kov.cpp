@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "shell/banner_file.h"
+#include "shell/face_accessibility.h"
 #include "shell/face_layout.h"
 #include "shell/jpeg_decoder.h"
 #include "shell/picture_box.h"
@@ -54,10 +55,6 @@ QString hintText(std::string_view hint) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-QImage resourcePicture(const QString& name) {
-    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB32);
-}
-
 }  // namespace
 
 Tcomputer_kov::Tcomputer_kov(QWidget* parent)
@@ -68,7 +65,6 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("computer_kov"));
     setWindowTitle(QStringLiteral("Orvanta"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_32.png")));
     // The face covers everything that is visible: nothing to erase beneath it.
     setAttribute(Qt::WA_NoSystemBackground);
     // Hints show even while another program has the focus: the calculator
@@ -92,6 +88,8 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     loadSettings();
     loadPictures();
     calc_.state().displayValue = 0;
+    describeFace(*this);
+    updateDisplayReading();
     qApp->installEventFilter(this);
 }
 
@@ -141,22 +139,18 @@ void Tcomputer_kov::buildDisplay() {
     for (size_t i = 0; i < std::size(kLamps); ++i) {
         auto* lamp = new PictureBox(QLatin1String(kLamps[i].name), this);
         lamp->setGeometry(kLamps[i].rect);
-        lamp->setPicture(resourcePicture(QLatin1String(kLamps[i].name) + QStringLiteral(".png")));
         lamp->setVisible(calc_.lampVisible(static_cast<Lamp>(i)));
         lamps_[i] = lamp;
     }
 
     inputHand_ = new PictureBox(QStringLiteral("input_hand"), this);
     inputHand_->setGeometry(toRect(kGrabHandRect));
-    inputHand_->setPicture(resourcePicture(QStringLiteral("input_hand.png")));
     inputHand_->setToolTip(QStringLiteral("抓取下层窗口选中的公式或数字"));
 
     image8_ = new PictureBox(QStringLiteral("Image8"), this);
     image8_->setGeometry(toRect(kMinimiseButtonRect));
-    image8_->setPicture(resourcePicture(QStringLiteral("Image8.png")));
     image7_ = new PictureBox(QStringLiteral("Image7"), this);
     image7_->setGeometry(toRect(kMinimiseButtonRect));
-    image7_->setPicture(resourcePicture(QStringLiteral("Image7.png")));
     image7_->setToolTip(QStringLiteral("最小化到托盘"));
     connect(image7_, &PictureBox::mousePressed, this,
             [this](Qt::MouseButton button, QPoint) { Image7MouseDown(button); });
@@ -197,42 +191,90 @@ void Tcomputer_kov::loadSettings() {
 }
 
 QImage Tcomputer_kov::decodePicture(const QString& name) {
-    QImage picture = decodeJpeg(loadjpeg(name));
+    QImage picture = pictures_.jpeg(name);
     if (picture.isNull())
         qWarning("orvanta: the picture %s could not be decoded", qPrintable(name));
     return picture;
 }
 
+// The outline is cut in layout pixels from the 1x mask whatever the screen;
+// everything shown comes from the set the screen asks for.
 void Tcomputer_kov::loadPictures() {
-    screenFont_->loadGlyphs();
     image1_ = QImage(QStringLiteral(":/pictures/MAIN_MASK.png"));
+    pictures_ = PictureSet::forScreenRatio(devicePixelRatioF());
+    loadSetPictures();
+    if (pictures_.density() > 1) applyIcons();
+    shape();
+    showDialPicture(static_cast<int>(Radix::Dec));
+}
+
+void Tcomputer_kov::loadSetPictures() {
+    const int d = pictures_.density();
+    screenFont_->loadGlyphs(pictures_);
+    denseMask_ = d == 1 ? QImage() : pictures_.image(QStringLiteral("MAIN_MASK.png"));
 
     const QImage released = decodePicture(QStringLiteral("MAIN_UP"));
-    shape();
-    image2_ = QImage(kFaceRect.width, kFaceRect.height, QImage::Format_RGB32);
+    image2_ = QImage(kFaceRect.width * d, kFaceRect.height * d, QImage::Format_RGB32);
     image2_.fill(Qt::white);
-    if (!released.isNull()) image2_ = released.copy(toRect(kFaceRect));
+    if (!released.isNull()) image2_ = released.copy(0, 0, image2_.width(), image2_.height());
+    image2_.setDevicePixelRatio(d);
     faceImage2_->setPicture(image2_);
 
     // Rows above 138 of the pressed face are never read: every key lies below.
-    image3_ = QImage(kFaceRect.width, kFaceRect.height, QImage::Format_RGB32);
+    image3_ = QImage(kFaceRect.width * d, kFaceRect.height * d, QImage::Format_RGB32);
     image3_.fill(Qt::white);
+    image3_.setDevicePixelRatio(d);
     const QImage pressed = decodePicture(QStringLiteral("MAIN_DOWN"));
     if (!pressed.isNull()) {
-        for (int y = 0; y < kPressedFaceRect.height && y < pressed.height(); ++y)
-            std::memcpy(image3_.scanLine(kPressedFaceRect.y + y), pressed.constScanLine(y),
-                        static_cast<size_t>(std::min(pressed.width(), kFaceRect.width)) * 4);
+        for (int y = 0; y < kPressedFaceRect.height * d && y < pressed.height(); ++y)
+            std::memcpy(image3_.scanLine(kPressedFaceRect.y * d + y), pressed.constScanLine(y),
+                        static_cast<size_t>(std::min(pressed.width(), image3_.width())) * 4);
     }
 
     const std::pair<Radix, const char*> dials[] = {
         {Radix::Dec, "KDEN"}, {Radix::Hex, "KHEX"}, {Radix::Oct, "KOCX"}, {Radix::Bin, "KBIN"}};
     for (const auto& [radix, name] : dials)
         dialPictures_[static_cast<size_t>(radix)] = decodePicture(QLatin1String(name));
-    showDialPicture(static_cast<int>(Radix::Dec));
+
+    for (size_t i = 0; i < std::size(kLamps); ++i)
+        lamps_[i]->setPicture(
+            pictures_.image(QLatin1String(kLamps[i].name) + QStringLiteral(".png")));
+    inputHand_->setPicture(pictures_.image(QStringLiteral("input_hand.png")));
+    image8_->setPicture(pictures_.image(QStringLiteral("Image8.png")));
+    // A held minimise button shows the pressed picture beneath until released.
+    if (!image7_->picture().isNull() || !image7_->isVisible())
+        image7_->setPicture(pictures_.image(QStringLiteral("Image7.png")));
+}
+
+void Tcomputer_kov::usePictureSet(const PictureSet& pictures) {
+    if (pictures == pictures_) return;
+    pictures_ = pictures;
+    loadSetPictures();
+    // A key that has been pressed holds a copy of the face: take it anew.
+    for (PictureBox* key : std::as_const(keys_))
+        if (!key->picture().isNull()) key->setPicture(PictureSet::cut(image2_, key->geometry()));
+    showDialPicture(dialShown_);
+    syncDisplayMenu();
+    applyIcons();
+    update();
+}
+
+void Tcomputer_kov::pickPictureSet() {
+    usePictureSet(PictureSet::forScreenRatio(devicePixelRatioF()));
+    // The same set serves ratios 1.5 and 2; the outline follows the ratio.
+    if (!miniWindowOn_) refineOutline();
+}
+
+bool Tcomputer_kov::event(QEvent* event) {
+    // Sent when the window moves to another screen, whose ratio may differ.
+    if (event->type() == QEvent::ScreenChangeInternal) pickPictureSet();
+    return QWidget::event(event);
 }
 
 void Tcomputer_kov::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Only now is there a window of the screen's own pixels to cut.
+    if (!miniWindowOn_) refineOutline();
     if (!firstShowDone_) FormShow();
 }
 

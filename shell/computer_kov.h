@@ -12,6 +12,7 @@
 #include "engine/calculator.h"
 #include "shell/face_drag.h"
 #include "shell/key_map.h"
+#include "shell/picture_set.h"
 #include "shell/settings_file.h"
 #include "shell/window_port.h"
 
@@ -82,11 +83,22 @@ public:
     // Cuts the window to the calculator's outline (shape(Image1)).
     void shape();
 
+    // The picture set in use, and a change to another (the screen's ratio
+    // changed): every picture is replaced, the geometry stays.
+    const PictureSet& pictureSet() const { return pictures_; }
+    void usePictureSet(const PictureSet& pictures);
+    // The set the window's screen asks for, put to use.
+    void pickPictureSet();
+
+    // A lamp's picture control.
+    PictureBox* lampControl(Lamp lamp) const { return lamps_[static_cast<size_t>(lamp)]; }
+
 signals:
     // The main window closed: the program ends.
     void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,9 +110,15 @@ private:
     void buildDisplay();
     void buildMenus();
     void buildTrayIcon();
+    void applyIcons();
     void loadSettings();
     void loadPictures();
+    void loadSetPictures();
     QImage decodePicture(const QString& name);
+    // At a scaled screen, cuts the outline at the screen's own pixels.
+    void refineOutline();
+    // The display's text for screen readers: shown text and lit lamps.
+    void updateDisplayReading();
 
     // First show.
     void FormShow();
@@ -155,6 +173,10 @@ private:
     QImage image3_;
     QRegion appliedShape_;
     std::array<QImage, 4> dialPictures_;  // by Radix: hex, dec, oct, bin
+    int dialShown_ = 1;                   // Radix::Dec
+    PictureSet pictures_ = PictureSet::forScreenRatio(1);
+    // The outline mask of a dense set (null with the 1x set).
+    QImage denseMask_;
 
     PictureBox* faceImage2_ = nullptr;
     PictureBox* faceImage4_ = nullptr;

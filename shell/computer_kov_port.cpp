@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "shell/computer_kov.h"
+#include "shell/face_accessibility.h"
 #include "shell/picture_box.h"
 #include "shell/qt_text.h"
 #include "shell/voice_player.h"
@@ -68,10 +69,20 @@ BoxAnswer boxAnswer(int button, BoxButtons buttons) {
 
 void Tcomputer_kov::drawDisplay(const std::string& text) {
     screenFont_->drawDisplay(text);
+    updateDisplayReading();
 }
 
 void Tcomputer_kov::showLamp(Lamp lamp, bool visible) {
     lamps_[static_cast<size_t>(lamp)]->setVisible(visible);
+    updateDisplayReading();
+}
+
+void Tcomputer_kov::updateDisplayReading() {
+    std::array<bool, static_cast<size_t>(Lamp::Count)> lit{};
+    for (size_t i = 0; i < lit.size(); ++i) lit[i] = calc_.lampVisible(static_cast<Lamp>(i));
+    const QString reading = displayReading(calc_.state().shownText, lit);
+    // An unchanged reading is not announced again.
+    if (screenFont_->accessibleName() != reading) screenFont_->setAccessibleName(reading);
 }
 
 void Tcomputer_kov::showFormulaLine(const std::string& text) {
@@ -126,6 +137,7 @@ bool Tcomputer_kov::writeSetting(const std::string& key, const std::string& valu
 
 void Tcomputer_kov::showDialPicture(int base) {
     if (base < 0 || base >= static_cast<int>(dialPictures_.size())) return;
+    dialShown_ = base;
     dialImage5_->setPicture(dialPictures_[static_cast<size_t>(base)]);
     dialImage5_->repaint();
     // The unit table's rings show only in the decimal radix.

@@ -19,12 +19,12 @@ MouseButton toCalcButton(Qt::MouseButton button) {
 }
 
 void Tcomputer_kov::showPressedPicture(PictureBox* key) {
-    key->setPicture(image3_.copy(key->geometry()));
+    key->setPicture(PictureSet::cut(image3_, key->geometry()));
     key->repaint();
 }
 
 void Tcomputer_kov::showReleasedPicture(PictureBox* key) {
-    key->setPicture(image2_.copy(key->geometry()));
+    key->setPicture(PictureSet::cut(image2_, key->geometry()));
     key->repaint();
 }
 

@@ -74,8 +74,8 @@ bool readLines(Decoding& d) {
 
 }  // namespace
 
-QByteArray loadjpeg(const QString& name) {
-    QFile resource(QStringLiteral(":/pictures/") + name + QStringLiteral(".jpg"));
+QByteArray loadjpeg(const QString& name, const QString& folder) {
+    QFile resource(folder + name + QStringLiteral(".jpg"));
     if (!resource.open(QIODevice::ReadOnly)) return {};
     return resource.readAll();
 }

@@ -7,9 +7,9 @@
 
 namespace orv {
 
-// The bytes of the embedded picture `name` (":/pictures/<name>.jpg"); empty when
-// there is no such resource.
-QByteArray loadjpeg(const QString& name);
+// The bytes of the embedded picture `name` (`folder` + "<name>.jpg", the 1x
+// set by default); empty when there is no such resource.
+QByteArray loadjpeg(const QString& name, const QString& folder = QStringLiteral(":/pictures/"));
 
 // Decodes JPEG bytes into an RGB32 picture; a null image for bytes that are
 // not a complete JPEG (a truncated file is refused, not shown half grey).

@@ -22,6 +22,9 @@ void PictureBox::clearPicture() {
 void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
+    // A dense picture on a screen of a fractional ratio is scaled down.
+    if (picture_.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, picture_);
 }
 

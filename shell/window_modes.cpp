@@ -45,8 +45,18 @@ bool awaitsItsWindow(std::string_view name) {
     return name == "N9" || name == "N19" || name == "N12" || name == "N16";
 }
 
-QIcon menuPicture(int index) {
-    return QIcon(QStringLiteral(":/pictures/menu%1.png").arg(index));
+// A picture from the 1x set, with its dense twin when the screen is scaled.
+QIcon setIcon(const PictureSet& pictures, std::initializer_list<QString> files) {
+    QIcon icon;
+    for (const QString& file : files) {
+        icon.addFile(QStringLiteral(":/pictures/") + file);
+        if (pictures.density() > 1) icon.addFile(pictures.folder() + file);
+    }
+    return icon;
+}
+
+QIcon menuPicture(const PictureSet& pictures, int index) {
+    return setIcon(pictures, {QStringLiteral("menu%1.png").arg(index)});
 }
 
 }  // namespace
@@ -90,21 +100,27 @@ void Tcomputer_kov::syncDisplayMenu() {
     const bool on = calc_.state().autoOutputOn;
     QAction* n3 = menuItems_.value(QStringLiteral("N3"));
     n3->setChecked(on);
-    n3->setIcon(menuPicture(on ? 0 : 1));
+    n3->setIcon(menuPicture(pictures_, on ? 0 : 1));
     for (OutputForm form : {OutputForm::N8, OutputForm::N15, OutputForm::N4, OutputForm::N5}) {
         const std::string_view name = menuItemName(form);
         QAction* item = menuItems_.value(QString::fromLatin1(name.data(), name.size()));
         const bool chosen = calc_.settings().outputForm == form;
         item->setEnabled(on);
         item->setChecked(chosen);
-        item->setIcon(chosen ? menuPicture(2) : QIcon());
+        item->setIcon(chosen ? menuPicture(pictures_, 2) : QIcon());
     }
 }
 
+void Tcomputer_kov::applyIcons() {
+    setWindowIcon(setIcon(pictures_, {QStringLiteral("icon_32.png")}));
+    trayIcon_->setIcon(
+        setIcon(pictures_, {QStringLiteral("icon_16.png"), QStringLiteral("icon_32.png"),
+                            QStringLiteral("icon_64.png")}));
+}
+
 void Tcomputer_kov::buildTrayIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 64}) icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size));
-    trayIcon_ = new QSystemTrayIcon(icon, this);
+    trayIcon_ = new QSystemTrayIcon(this);
+    applyIcons();
     trayIcon_->setToolTip(QStringLiteral("Orvanta"));
     trayIcon_->setContextMenu(trayPopMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this,
@@ -146,6 +162,7 @@ void Tcomputer_kov::applyRegion(const QRegion& region) {
 
 void Tcomputer_kov::shape() {
     applyRegion(outlineRegion(image1_, kMaskControlRect.width, kMaskControlRect.height));
+    refineOutline();
 }
 
 void Tcomputer_kov::screen_fontClick() {
@@ -174,7 +191,7 @@ void Tcomputer_kov::Image7MouseDown(Qt::MouseButton button) {
 
 void Tcomputer_kov::Image7MouseUp(Qt::MouseButton button) {
     if (button != Qt::LeftButton || !image7_->picture().isNull()) return;
-    image7_->setPicture(QImage(QStringLiteral(":/pictures/Image7.png")));
+    image7_->setPicture(pictures_.image(QStringLiteral("Image7.png")));
     // Without a notification area a hidden window could never come back.
     if (QSystemTrayIcon::isSystemTrayAvailable())
         hide();

@@ -52,3 +52,24 @@ QRegion outlineRegion(const QImage& mask, int width, int height) {
 }
 
 }  // namespace orv
+
+namespace orv {
+
+QRegion deviceOutlineRegion(const QImage& denseMask, int layoutHeight, qreal ratio) {
+    if (denseMask.isNull()) return {};
+    const qreal density = denseMask.devicePixelRatio();
+    QImage mask = denseMask.convertToFormat(QImage::Format_RGB32);
+    if (!qFuzzyCompare(ratio, density)) {
+        const QSize size(qRound(mask.width() * ratio / density),
+                         qRound(mask.height() * ratio / density));
+        mask = mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (int y = 0; y < mask.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
+            for (int x = 0; x < mask.width(); ++x)
+                row[x] = qGray(row[x]) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+    }
+    return outlineRegion(mask, mask.width(), qRound(layoutHeight * ratio));
+}
+
+}  // namespace orv

@@ -23,3 +23,14 @@ std::vector<QRect> outlineRects(const QImage& mask, int width, int height);
 QRegion outlineRegion(const QImage& mask, int width, int height);
 
 }  // namespace orv
+
+namespace orv {
+
+// The outline at a screen's own pixels, from the mask of a denser picture set
+// (its density is the mask's device pixel ratio): the mask is brought to the
+// screen's `ratio` (smoothly, then cut at half tone) and scanned as above,
+// rows 1 to `layoutHeight` × `ratio`. With the mask's own ratio it is the
+// mask's exact outline.
+QRegion deviceOutlineRegion(const QImage& denseMask, int layoutHeight, qreal ratio);
+
+}  // namespace orv

@@ -52,12 +52,22 @@ const std::array<const char*, 19>& LcdWidget::glyphNames() {
     return kGlyphNames;
 }
 
-bool LcdWidget::loadGlyphs() {
+bool LcdWidget::loadGlyphs(const PictureSet& pictures) {
     bool all = true;
     for (const char* name : kGlyphNames) {
-        QImage glyph(QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png"));
+        QImage glyph = pictures.image(QLatin1String(name) + QStringLiteral(".png"));
         all = all && !glyph.isNull();
-        glyphs_.insert(QLatin1String(name), glyph.convertToFormat(QImage::Format_RGB32));
+        glyphs_.insert(QLatin1String(name), glyph);
+    }
+    // The buffers take the glyphs' density; what was shown is shown again.
+    const int density = pictures.density();
+    if (qRound(screenBack_.devicePixelRatio()) != density) {
+        for (QImage* buffer : {&screenBack_, &screenFont_}) {
+            *buffer = QImage(kSize * density, QImage::Format_RGB32);
+            buffer->setDevicePixelRatio(density);
+            buffer->fill(kBackground);
+        }
+        drawDisplay(text_);
     }
     return all;
 }
@@ -69,6 +79,7 @@ const QImage& LcdWidget::glyph(const QString& name) const {
 }
 
 void LcdWidget::drawDisplay(const std::string& text) {
+    text_ = text;
     const int n = std::min<int>(static_cast<int>(text.size()), kCells);
     screenBack_.fill(kBackground);
     cells_.fill(QChar());
@@ -80,7 +91,8 @@ void LcdWidget::drawDisplay(const std::string& text) {
         // A character without a glyph (none reaches here) leaves its cell empty.
         if (picture.isNull()) continue;
         cells_[static_cast<size_t>(k)] = ch;
-        back.drawImage(cellRect(k).topLeft(), picture, QRect(QPoint(0, 0), kGlyphSize));
+        back.drawImage(QRect(cellRect(k).topLeft(), kGlyphSize), picture,
+                       QRect(QPoint(0, 0), kGlyphSize * qRound(picture.devicePixelRatio())));
     }
     back.end();
     screenFont_ = screenBack_.copy();
@@ -89,6 +101,9 @@ void LcdWidget::drawDisplay(const std::string& text) {
 
 void LcdWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A dense picture on a screen of a fractional ratio is scaled down.
+    if (screenFont_.devicePixelRatio() != devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, screenFont_);
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "shell/picture_set.h"
+
 namespace orv {
 
 class LcdWidget : public QWidget {
@@ -27,8 +29,9 @@ public:
     // Every glyph resource name in loading order.
     static const std::array<const char*, 19>& glyphNames();
 
-    // Loads the glyphs from ":/pictures/<name>.png"; false if any is missing.
-    bool loadGlyphs();
+    // Loads the glyphs of a picture set ("<name>.png"; the 1x set by default)
+    // and redraws the text shown; false if any glyph is missing.
+    bool loadGlyphs(const PictureSet& pictures = PictureSet::forScreenRatio(1));
     const QImage& glyph(const QString& name) const;
 
     // Draws the first (at most 14) characters of `text`, the last one in the
@@ -37,6 +40,8 @@ public:
 
     // The character drawn in cell k (a null QChar for an empty cell).
     QChar cellText(int k) const { return cells_[static_cast<size_t>(k)]; }
+    // The text last drawn, as it was given.
+    const std::string& shownText() const { return text_; }
     const QImage& visiblePicture() const { return screenFont_; }
 
 signals:
@@ -53,6 +58,7 @@ private:
     QHash<QString, QImage> glyphs_;
     QImage screenBack_;
     QImage screenFont_;
+    std::string text_;
     std::array<QChar, kCells> cells_{};
     bool clickPending_ = false;
 };

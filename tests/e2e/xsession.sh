@@ -22,6 +22,11 @@ XS_CELL_H=48
 XS_CELL_PITCH=25
 XS_CELLS=14
 XS_LCD_BACKGROUND='rgb(198,234,244)'
+# Device pixels per layout pixel of the calculator's screen (QT_SCALE_FACTOR
+# 2 gives 2; the glyphs given to xs_load_glyphs must be of the same density).
+XS_SCALE=${XS_SCALE:-1}
+# The private screen's size and depth; a scaled calculator needs more room.
+XS_SCREEN=${XS_SCREEN:-1024x768x24}
 
 XS_TMP=""
 XS_XVFB_PID=""
@@ -77,7 +82,7 @@ xs_start_display() {
     local n
     for n in $(seq 91 160); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$XS_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "$XS_SCREEN" -nolisten tcp -noreset >"$XS_TMP/xvfb.log" 2>&1 &
         XS_XVFB_PID=$!
         xs_poll 10000 xs_server_ready_or_gone "$n" || true
         if xs_process_alive "$XS_XVFB_PID" && xs_display_answers ":$n"; then
@@ -162,9 +167,9 @@ xs_focus() {
     xs_poll 3000 xs_focused
 }
 
-# xs_click X Y: a left click at window coordinates.
+# xs_click X Y: a left click at window coordinates (layout pixels).
 xs_click() {
-    xdotool mousemove "$((XS_WX + $1))" "$((XS_WY + $2))" click 1
+    xdotool mousemove "$((XS_WX + $1 * XS_SCALE))" "$((XS_WY + $2 * XS_SCALE))" click 1
 }
 
 # xs_stop_pid PID: asks a process to end, and kills it if it does not within 3 s.
@@ -226,7 +231,8 @@ xs_load_glyphs() {
         XS_GLYPH_PICTURE[$character]=$picture
     done
     picture="$XS_TMP/glyphs/blank.ppm"
-    /usr/bin/convert -size "${XS_CELL_W}x${XS_CELL_H}" "xc:$XS_LCD_BACKGROUND" -depth 8 "$picture"
+    /usr/bin/convert -size "$((XS_CELL_W * XS_SCALE))x$((XS_CELL_H * XS_SCALE))" \
+        "xc:$XS_LCD_BACKGROUND" -depth 8 "$picture"
     XS_GLYPH_PICTURE[" "]=$picture
     for character in "${!XS_GLYPH_PICTURE[@]}"; do
         signature=$(xs_signatures "${XS_GLYPH_PICTURE[$character]}")
@@ -257,11 +263,12 @@ xs_read_lcd() {
     local shot=$1 dir="$XS_TMP/cells"
     rm -rf "$dir"
     mkdir -p "$dir"
-    local strip_w=$((XS_CELLS * XS_CELL_PITCH))
-    local left=$((XS_WX + XS_LCD_X + XS_CELL_LEFT)) top=$((XS_WY + XS_LCD_Y + XS_CELL_TOP))
-    /usr/bin/convert "$shot" -crop "${strip_w}x${XS_CELL_H}+${left}+${top}" +repage \
-        -crop "${XS_CELL_PITCH}x${XS_CELL_H}" +repage \
-        -crop "${XS_CELL_W}x${XS_CELL_H}+0+0" +repage \
+    local s=$XS_SCALE
+    local strip_w=$((XS_CELLS * XS_CELL_PITCH * s)) cell_h=$((XS_CELL_H * s))
+    local left=$((XS_WX + (XS_LCD_X + XS_CELL_LEFT) * s)) top=$((XS_WY + (XS_LCD_Y + XS_CELL_TOP) * s))
+    /usr/bin/convert "$shot" -crop "${strip_w}x${cell_h}+${left}+${top}" +repage \
+        -crop "$((XS_CELL_PITCH * s))x${cell_h}" +repage \
+        -crop "$((XS_CELL_W * s))x${cell_h}+0+0" +repage \
         -alpha off -depth 8 +adjoin "$dir/cell-%02d.ppm" || return 1
     local cells=("$dir"/cell-*.ppm)
     [ "${#cells[@]}" -eq "$XS_CELLS" ] || return 1
