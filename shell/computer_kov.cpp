@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "settings/setup_keys.h"
 #include "shell/banner_file.h"
 #include "shell/face_accessibility.h"
 #include "shell/face_layout.h"
@@ -61,7 +62,8 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     : QWidget(parent),
       calc_(port_),
       systemDir_(systemDir()),
-      settingsFile_(systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)) {
+      settingsFile_(
+          (systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString()) {
     initResources();
     setObjectName(QStringLiteral("computer_kov"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -178,14 +180,24 @@ void Tcomputer_kov::buildDisplay() {
 // FormCreate's reading of the settings this window acts on; the settings
 // panel reads the rest.
 void Tcomputer_kov::loadSettings() {
+    if (settingsFile_.notOurs()) {
+        // Said once: its writes are then skipped without a warning each.
+        const QString path = QString::fromStdString(settingsFile_.path());
+        QTimer::singleShot(0, this, [this, path] {
+            QMessageBox::warning(this, QStringLiteral("Orvanta"),
+                                 QStringLiteral("设置文件大于 1 MB，不是本程序的设置文件:\n%1\n"
+                                                "本次运行使用默认设置，设置的改变不会保存。")
+                                     .arg(path));
+        });
+    }
     CalcState& state = calc_.state();
-    const QString autoCopy = settingsFile_.readText(QStringLiteral("Device_AutoCopyTo"));
-    if (autoCopy.isEmpty()) calc_.saveSetting("Device_AutoCopyTo", "0");
-    state.autoOutputOn = autoCopy == QLatin1String("1");
+    const setup::SetupValues loaded = setup::readSetup(settingsFile_.read());
+    if (loaded.autoCopyTo.empty()) calc_.saveSetting(std::string(setup::kAutoCopyTo), "0");
+    state.autoOutputOn = loaded.autoCopyTo == "1";
     syncDisplayMenu();
-    state.voiceOn = settingsFile_.readBool(QStringLiteral("Device_sound"), true);
+    state.voiceOn = loaded.voice;
     calc_.setLamp(Lamp::SoundOn, state.voiceOn);
-    state.angleDegrees = settingsFile_.readBool(QStringLiteral("Device_angle"), true);
+    state.angleDegrees = loaded.degrees;
     calc_.setLamp(Lamp::AngleJd, state.angleDegrees);
     calc_.setLamp(Lamp::AngleHd, !state.angleDegrees);
 }

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "settings/settings_file.h"
 #include "shell/face_drag.h"
 #include "shell/key_map.h"
 #include "shell/picture_set.h"
-#include "shell/settings_file.h"
 #include "shell/window_port.h"
 
 class QAction;

@@ -132,7 +132,8 @@ BoxAnswer Tcomputer_kov::messageBox(const std::string& text, const std::string& 
 }
 
 bool Tcomputer_kov::writeSetting(const std::string& key, const std::string& value) {
-    return settingsFile_.write(qText(key), qText(value));
+    // A file that is not ours is never rewritten; the user was told once.
+    return settingsFile_.write(key, value) != SettingsWrite::Failed;
 }
 
 void Tcomputer_kov::showDialPicture(int base) {
