@@ -1,11 +1,13 @@
 // The KEY arguments of orvanta-cli keys, shared with the tests' key scripts.
 #include "headless/key_script.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <string_view>
 
+#include "headless/number_argument.h"
+#include "tools/constants_table.h"
 #include "words/output_form.h"
 
 namespace orv {
@@ -60,15 +62,17 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         return true;
     }
     if (startsWith(key, "dial@")) {
-        int x = 0, y = 0;
-        if (std::sscanf(key.c_str() + 5, "%d,%d", &x, &y) != 2) return false;
-        calc.Image5MouseDown(MouseButton::Left, x, y);
+        constexpr int kMin = std::numeric_limits<int>::min();
+        constexpr int kMax = std::numeric_limits<int>::max();
+        const auto point = numberPairArgument(std::string_view(key).substr(5), ',', kMin, kMax);
+        if (!point) return false;
+        calc.Image5MouseDown(MouseButton::Left, point->first, point->second);
         return true;
     }
     if (startsWith(key, "const:")) {
-        int row = std::atoi(key.c_str() + 6);
-        if (row < 1 || row > 118) return false;
-        calc.gird_csSelectCell(1, row);
+        const auto row = wholeNumberArgument(std::string_view(key).substr(6), 1, kConstantRows);
+        if (!row) return false;
+        calc.gird_csSelectCell(1, *row);
         return true;
     }
     if (key == "N3" || outputFormNamed(key)) {
