@@ -1,7 +1,8 @@
 #include <iostream>
+#include <memory>
 #include <string>
-#include <string_view>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/stderr_eval_host.h"
 #include "formula/panel.h"
@@ -15,80 +16,54 @@ struct FormulaArguments {
     std::string formula;
 };
 
-int usageError(std::string_view command, std::string_view usage, std::string_view problem) {
-    std::cerr << "orvanta-cli " << command << ": " << problem << " (usage: orvanta-cli " << command
-              << " " << usage << ")\n";
-    return 2;
-}
-
-// Options first; "--" ends them, for a formula that itself starts with "--".
-// A single "-" starts a negative number, not an option.
-bool parseArguments(int argc, char** argv, bool stepsAllowed, FormulaArguments& parsed,
-                    std::string& problem) {
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") {
-            ++i;
-            break;
-        }
-        if (!argument.starts_with("--")) break;
-        if (argument == "--radians")
-            parsed.radians = true;
-        else if (argument == "--steps" && stepsAllowed)
-            parsed.steps = true;
-        else {
-            problem = "unknown option '" + std::string(argument) + "'";
-            return false;
-        }
-    }
-    if (i + 1 != argc) {
-        problem = i == argc ? "missing formula" : "one formula only (quote it)";
-        return false;
-    }
-    parsed.formula = argv[i];
-    return true;
-}
-
-}  // namespace
-
-int runEval(int argc, char** argv) {
-    constexpr std::string_view kUsage = "[--radians] [--steps] FORMULA";
-    FormulaArguments arguments;
-    std::string problem;
-    if (!parseArguments(argc, argv, true, arguments, problem))
-        return usageError("eval", kUsage, problem);
-
+int runEval(const FormulaArguments& arguments) {
     StderrEvalHost host(!arguments.radians);
     const std::string& formula = arguments.formula;
     const PanelRun run = computeFormula(PanelFields{formula, formula, ""}, false, host);
     if (run.outcome == PanelOutcome::Nothing) {
         std::cerr << "orvanta-cli eval: empty formula\n";
-        return 1;
+        return kExitNoNumber;
     }
-    if (run.outcome == PanelOutcome::UnbalancedBrackets) return 1;
+    if (run.outcome == PanelOutcome::UnbalancedBrackets) return kExitNoNumber;
+    // The panel goes on after a division by zero (the step reads it as 0),
+    // but a script must not take that number for the formula's value.
+    const bool divided = host.divisionsByZero > 0;
     if (arguments.steps) {
         for (const PanelStep& step : run.steps)
             if (step.to != step.from) std::cout << step.to << '\n';
-    } else {
+    } else if (!divided) {
         std::cout << run.fields.result << '\n';
     }
-    if (run.outcome == PanelOutcome::Number) return 0;
+    if (run.outcome == PanelOutcome::Number && !divided) return 0;
     // The panel ends some texts that are no number without a box of its own.
-    if (host.boxesShown == 0) std::cerr << kNoResultMessage << '\n';
-    return 1;
+    if (host.boxesShown == 0 && !divided) std::cerr << kNoResultMessage << '\n';
+    return kExitNoNumber;
 }
 
-int runStep(int argc, char** argv) {
-    constexpr std::string_view kUsage = "[--radians] TEXT";
-    FormulaArguments arguments;
-    std::string problem;
-    if (!parseArguments(argc, argv, false, arguments, problem))
-        return usageError("step", kUsage, problem);
-
+int runStep(const FormulaArguments& arguments) {
     StderrEvalHost host(!arguments.radians);
     std::cout << EvalFormula(arguments.formula, true, host) << '\n';
     return 0;
+}
+
+}  // namespace
+
+void addFormulaCommands(CLI::App& app) {
+    auto eval = std::make_shared<FormulaArguments>();
+    CLI::App& evalCommand =
+        addSubcommand(app, "eval", "[--radians] [--steps] FORMULA",
+                      "Compute FORMULA as the formula panel does (degrees unless --radians)",
+                      [eval] { return runEval(*eval); });
+    evalCommand.add_flag("--radians", eval->radians, "Angles in radians");
+    evalCommand.add_flag("--steps", eval->steps, "Print the text of every step that changed it");
+    evalCommand.add_option("FORMULA", eval->formula, "The formula (quote it)")->required();
+
+    auto step = std::make_shared<FormulaArguments>();
+    CLI::App& stepCommand = addSubcommand(app, "step", "[--radians] TEXT",
+                                          "Print the result of one evaluator step on TEXT",
+                                          [step] { return runStep(*step); });
+    stepCommand.add_flag("--radians", step->radians, "Angles in radians");
+    stepCommand.add_option("TEXT", step->formula, "The text (quote it)")->required();
 }
 
 }  // namespace orv::cli

@@ -1,13 +1,14 @@
 // orvanta-cli keys: a fresh calculator, keys pressed in order, one JSON
 // object per key with everything the face would show.
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/json_line.h"
 #include "engine/calculator.h"
@@ -18,11 +19,6 @@
 namespace orv::cli {
 
 namespace {
-
-int usage(const std::string& message) {
-    std::cerr << "orvanta-cli keys: " << message << "\n";
-    return 2;
-}
 
 std::string extendedText(Real value) {
     char buffer[64];
@@ -86,95 +82,73 @@ std::optional<std::string> bannerFromSystemDir() {
 
 struct KeysOptions {
     CalcSettings settings;
-    bool voiceOn = true;
-    bool degrees = true;
+    int precision = -1;
+    std::string voice = "on";
+    bool radians = false;
     bool output = false;
     std::string clipboard;
-    int firstKey = 1;
+    std::vector<std::string> keys;
 };
 
-// Reads the options; returns the exit status of a usage error, or 0.
-int readOptions(int argc, char** argv, KeysOptions& options) {
-    int i = 1;
-    auto value = [&](const char* option) -> const char* {
-        if (i + 1 >= argc) return nullptr;
-        (void)option;
-        return argv[++i];
-    };
-    for (; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--precision") {
-            const char* p = value("--precision");
-            if (!p) return usage("--precision needs a value");
-            // A whole number only: "1.5" or "1e1" would silently become 1.
-            int places = 0;
-            const char* end = p + std::strlen(p);
-            auto [stop, error] = std::from_chars(p, end, places);
-            if (error != std::errc() || stop != end || places < -1 || places > 15)
-                return usage("precision is -1 to 15");
-            options.settings.precision = std::to_string(places);
-        } else if (arg == "--separators") {
-            options.settings.separators = true;
-        } else if (arg == "--radians") {
-            options.degrees = false;
-        } else if (arg == "--voice") {
-            const char* v = value("--voice");
-            if (!v || (std::strcmp(v, "on") && std::strcmp(v, "off")))
-                return usage("--voice on|off");
-            options.voiceOn = std::strcmp(v, "on") == 0;
-        } else if (arg == "--output") {
-            options.output = true;
-        } else if (arg == "--form") {
-            const char* v = value("--form");
-            auto form = v ? outputFormNamed(v) : std::nullopt;
-            if (!form) return usage("--form N8|N15|N4|N5");
-            options.settings.outputForm = *form;
-        } else if (arg == "--with-formula") {
-            options.settings.withFormula = true;
-        } else if (arg == "--autoclip") {
-            options.settings.copyShown = true;
-        } else if (arg == "--clip-output") {
-            options.settings.copyOutput = true;
-        } else if (arg == "--capture") {
-            const char* v = value("--capture");
-            if (!v || std::strlen(v) != 1 || v[0] < '1' || v[0] > '4')
-                return usage("--capture 1|2|3|4");
-            options.settings.captureMode = v[0] - '0';
-        } else if (arg == "--clipboard") {
-            const char* v = value("--clipboard");
-            if (!v) return usage("--clipboard needs a text");
-            options.clipboard = v;
-        } else if (arg.starts_with("--")) {
-            return usage("unknown option " + arg);
-        } else {
-            break;
-        }
+int runKeys(const KeysOptions& options) {
+    HeadlessFace face;
+    face.setClipboardText(options.clipboard);
+    Calculator calc(face);
+    calc.settings() = options.settings;
+    calc.settings().precision = std::to_string(options.precision);
+    calc.state().voiceOn = options.voice == "on";
+    calc.state().angleDegrees = !options.radians;
+    calc.state().autoOutputOn = options.output;
+    if (auto banner = bannerFromSystemDir()) calc.state().bannerText = *banner;
+    calc.start();
+    for (const std::string& key : options.keys) {
+        face.clearEvents();
+        if (!pressKeyArgument(key, calc, face)) failUsage("unknown key '" + key + "'");
+        printState(key, calc, face);
     }
-    options.firstKey = i;
     return 0;
 }
 
 }  // namespace
 
-int runKeys(int argc, char** argv) {
-    KeysOptions options;
-    if (int status = readOptions(argc, argv, options)) return status;
-    HeadlessFace face;
-    face.setClipboardText(options.clipboard);
-    Calculator calc(face);
-    calc.settings() = options.settings;
-    calc.state().voiceOn = options.voiceOn;
-    calc.state().angleDegrees = options.degrees;
-    calc.state().autoOutputOn = options.output;
-    if (auto banner = bannerFromSystemDir()) calc.state().bannerText = *banner;
-    calc.start();
-    for (int i = options.firstKey; i < argc; ++i) {
-        std::string key = argv[i];
-        face.clearEvents();
-        if (!pressKeyArgument(key, calc, face)) return usage("unknown key " + key);
-        printState(key, calc, face);
-    }
-    return 0;
+void addKeysCommand(CLI::App& app) {
+    auto options = std::make_shared<KeysOptions>();
+    CLI::App& command = addSubcommand(
+        app, "keys", "[OPTIONS] KEY...",
+        "Press KEYs on a fresh calculator and print its state after each as a JSON line",
+        [options] { return runKeys(*options); });
+    CalcSettings& settings = options->settings;
+    addWholeNumberOption(command, "--precision", options->precision, -1, 15,
+                         "Decimal precision setting (-1: as many decimals as there are)");
+    command.add_flag("--separators", settings.separators, "Thousands separators on");
+    command.add_flag("--radians", options->radians, "Start in radian mode");
+    command.add_option("--voice", options->voice, "Voice prompts")
+        ->check(CLI::IsMember({"on", "off"}).description(""))
+        ->type_name("on|off");
+    command.add_flag("--output", options->output,
+                     "Output to the window beneath on (the texts are recorded, not sent)");
+    command
+        .add_option_function<std::string>(
+            "--form",
+            [&settings](const std::string& name) {
+                const auto form = outputFormNamed(name);
+                if (!form)
+                    throw CLI::ValidationError("--form", "'" + name + "' is not N8, N15, N4 or N5");
+                settings.outputForm = *form;
+            },
+            "Output form")
+        ->type_name("N8|N15|N4|N5");
+    command.add_flag("--with-formula", settings.withFormula,
+                     "Output the formula together with the result");
+    command.add_flag("--autoclip", settings.copyShown, "Copy every shown text to the clipboard");
+    command.add_flag("--clip-output", settings.copyOutput,
+                     "Also put the output text on the clipboard");
+    addCaptureOption(command, settings.captureMode);
+    command.add_option("--clipboard", options->clipboard, "What the clipboard holds at the start")
+        ->type_name("TEXT");
+    command.add_option("KEY", options->keys,
+                       "Control names, dial:BASE, dial@X,Y, const:ROW, N3..N5, "
+                       "clip=TEXT, input_hand, panel=FORMULA");
 }
 
 }  // namespace orv::cli

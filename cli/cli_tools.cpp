@@ -1,12 +1,15 @@
 // The reference tools on the command line: the unit-conversion table and the
 // income tax.
-#include <charconv>
 #include <iostream>
-#include <optional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
+#include "headless/number_argument.h"
 #include "number/number_text.h"
 #include "tools/income_tax.h"
 #include "tools/unit_table.h"
@@ -14,36 +17,17 @@
 namespace orv::cli {
 namespace {
 
-constexpr int kExitNoNumber = 1;
-constexpr int kExitUsage = 2;
-
-// synopsis starts with the subcommand's name.
-int usage(std::string_view problem, std::string_view synopsis) {
-    const std::string_view name = synopsis.substr(0, synopsis.find(' '));
-    std::cerr << "orvanta-cli " << name << ": " << problem << " (usage: orvanta-cli " << synopsis
-              << ")\n";
-    return kExitUsage;
-}
-
-// Numbers may start with "-", so only "--" marks an option.
-bool isOption(std::string_view arg) {
-    return arg.starts_with("--");
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+struct ConvertArguments {
+    std::vector<std::string> mainUnits;
+    std::string number;
+};
 
 // "COL=ROW" with a column that has a main unit and one of its unit rows.
-bool applyMainUnit(UnitTable& table, std::string_view choice) {
-    const std::size_t equals = choice.find('=');
-    if (equals == std::string_view::npos) return false;
-    const std::optional<int> column = wholeNumber(choice.substr(0, equals));
-    const std::optional<int> row = wholeNumber(choice.substr(equals + 1));
-    return column && row && table.setMainUnitRow(*column, *row);
+void applyMainUnit(UnitTable& table, const std::string& choice) {
+    // The table itself knows which columns have a main unit and how many rows.
+    const auto columnAndRow = numberPairArgument(choice, '=', 0, std::numeric_limits<int>::max());
+    if (!columnAndRow || !table.setMainUnitRow(columnAndRow->first, columnAndRow->second))
+        failUsage("no such main unit '" + choice + "'");
 }
 
 void printTable(const UnitTable& table) {
@@ -58,54 +42,69 @@ void printTable(const UnitTable& table) {
     }
 }
 
-}  // namespace
-
-int runConvert(int argc, char** argv) {
-    constexpr std::string_view kSynopsis = "convert [--main COL=ROW]... NUMBER";
+int runConvert(const ConvertArguments& arguments) {
     UnitTable table;
-    std::optional<std::string_view> number;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--main") {
-            if (++i == argc) return usage("--main needs COL=ROW", kSynopsis);
-            if (!applyMainUnit(table, argv[i]))
-                return usage("no such main unit '" + std::string(argv[i]) + "'", kSynopsis);
-        } else if (isOption(arg)) {
-            return usage("unknown option '" + std::string(arg) + "'", kSynopsis);
-        } else if (number) {
-            return usage("one NUMBER only", kSynopsis);
-        } else {
-            number = arg;
-        }
-    }
-    if (!number) return usage("NUMBER missing", kSynopsis);
-    if (!parseNumber(*number)) {
-        std::cerr << "orvanta-cli convert: '" << *number << "' is not a number\n";
+    for (const std::string& choice : arguments.mainUnits) applyMainUnit(table, choice);
+    if (!parseNumber(arguments.number)) {
+        std::cerr << "orvanta-cli convert: '" << arguments.number << "' is not a number\n";
         return kExitNoNumber;
     }
-    table.refreshAll(*number);
+    table.refreshAll(arguments.number);
     printTable(table);
     return 0;
 }
 
-int runTax(int argc, char** argv) {
-    constexpr std::string_view kSynopsis = "tax SALARY [BASE [OTHER]]";
-    if (argc < 2 || argc > 4) return usage("expects SALARY [BASE [OTHER]]", kSynopsis);
-    for (int i = 1; i < argc; ++i) {
-        if (isOption(argv[i]))
-            return usage("unknown option '" + std::string(argv[i]) + "'", kSynopsis);
-    }
-    const std::string_view salary = argv[1];
-    const std::string_view base = argc > 2 ? std::string_view(argv[2]) : kDefaultTaxBase;
-    const std::string_view other = argc > 3 ? std::string_view(argv[3]) : std::string_view();
+struct TaxArguments {
+    std::string salary;
+    std::string base{kDefaultTaxBase};
+    std::string other;
+};
+
+// The panel reads a field that is no number as 0; on the command line it is
+// a mistake worth naming.
+std::string checkedAmount(const std::string& text) {
+    if (!taxFieldAmount(text)) failUsage("'" + text + "' is not a number");
+    return text;
+}
+
+int runTax(const TaxArguments& arguments) {
     try {
-        const IncomeTaxTexts result = computeIncomeTaxTexts(salary, base, other);
+        const IncomeTaxTexts result =
+            computeIncomeTaxTexts(arguments.salary, arguments.base, arguments.other);
         std::cout << result.payAfterTax << '\t' << result.tax << '\n';
     } catch (const CalcFailure& failure) {
         std::cerr << "orvanta-cli tax: " << failure.what() << '\n';
         return kExitNoNumber;
     }
     return 0;
+}
+
+}  // namespace
+
+void addToolCommands(CLI::App& app) {
+    auto convert = std::make_shared<ConvertArguments>();
+    CLI::App& convertCommand =
+        addSubcommand(app, "convert", "[--main COL=ROW]... NUMBER",
+                      "Print the unit-conversion table for NUMBER, one line per column",
+                      [convert] { return runConvert(*convert); });
+    convertCommand
+        .add_option("--main", convert->mainUnits, "Make unit row ROW the main unit of column COL")
+        ->type_name("COL=ROW")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    convertCommand.add_option("NUMBER", convert->number, "The number")->required();
+
+    auto tax = std::make_shared<TaxArguments>();
+    CLI::App& taxCommand =
+        addSubcommand(app, "tax", "SALARY [BASE [OTHER]]",
+                      "Print the pay after tax and the tax (BASE defaults to 1600, OTHER to 0)",
+                      [tax] { return runTax(*tax); });
+    taxCommand.add_option("SALARY", tax->salary, "The salary")
+        ->required()
+        ->each([](const std::string& text) { checkedAmount(text); });
+    taxCommand.add_option("BASE", tax->base, "The tax-free base")
+        ->each([](const std::string& text) { checkedAmount(text); });
+    taxCommand.add_option("OTHER", tax->other, "Other deductions")
+        ->each([](const std::string& text) { checkedAmount(text); });
 }
 
 }  // namespace orv::cli

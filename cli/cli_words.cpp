@@ -1,7 +1,10 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "number/real.h"
 #include "words/chinese_words.h"
@@ -11,49 +14,51 @@ namespace {
 
 using Wording = std::string (*)(std::string_view);
 
-constexpr std::string_view kUsage = "usage: orvanta-cli words rmb|cn|yuan NUMBER...";
-
 Wording wordingNamed(std::string_view form) {
     if (form == "rmb") return DecToRmbWords;
     if (form == "cn") return DecToChineseWords;
-    if (form == "yuan") return yuanText;
-    return nullptr;
+    return yuanText;
 }
 
-int usageError(std::string_view problem) {
-    std::cerr << "orvanta-cli words: " << problem << " (" << kUsage << ")\n";
-    return 2;
-}
+struct WordsArguments {
+    std::string form;
+    std::vector<std::string> numbers;
+};
 
-// Numbers may start with "-", so only "--" marks an option, and there are none.
-bool looksLikeOption(std::string_view argument) {
-    return argument.starts_with("--");
+int runWords(const WordsArguments& arguments) {
+    // Numbers may start with "-", so only "--" marks a misplaced option.
+    for (const std::string& number : arguments.numbers)
+        if (number.starts_with("--")) failUsage("unknown option '" + number + "'");
+
+    // Every number gets its try, so one bad number does not hide the others'
+    // results; each failure is named on stderr.
+    const Wording wording = wordingNamed(arguments.form);
+    int status = 0;
+    for (const std::string& number : arguments.numbers) {
+        try {
+            std::cout << wording(number) << '\n';
+        } catch (const CalcFailure&) {
+            std::cerr << "orvanta-cli words: no wording for '" << number
+                      << "' (not a number, or 10^18 and beyond)\n";
+            status = kExitNoNumber;
+        }
+    }
+    return status;
 }
 
 }  // namespace
 
-int runWords(int argc, char** argv) {
-    if (argc < 2) return usageError("missing form");
-    const Wording wording = wordingNamed(argv[1]);
-    if (!wording) return usageError("unknown form '" + std::string(argv[1]) + "'");
-    if (argc < 3) return usageError("missing NUMBER");
-    for (int i = 2; i < argc; ++i)
-        if (looksLikeOption(argv[i]))
-            return usageError("unknown option '" + std::string(argv[i]) + "'");
-
-    // Every number gets its try, so one bad number does not hide the others'
-    // results; each failure is named on stderr.
-    int status = 0;
-    for (int i = 2; i < argc; ++i) {
-        try {
-            std::cout << wording(argv[i]) << '\n';
-        } catch (const CalcFailure&) {
-            std::cerr << "orvanta-cli words: no wording for '" << argv[i]
-                      << "' (not a number, or 10^18 and beyond)\n";
-            status = 1;
-        }
-    }
-    return status;
+void addWordsCommand(CLI::App& app) {
+    auto arguments = std::make_shared<WordsArguments>();
+    CLI::App& command =
+        addSubcommand(app, "words", "rmb|cn|yuan NUMBER...",
+                      "Write each NUMBER as an RMB amount in Chinese capitals (rmb), in Chinese "
+                      "capital numerals (cn) or as a \"￥\" amount with two decimals (yuan)",
+                      [arguments] { return runWords(*arguments); });
+    command.add_option("FORM", arguments->form, "rmb, cn or yuan")
+        ->required()
+        ->check(CLI::IsMember({"rmb", "cn", "yuan"}));
+    command.add_option("NUMBER", arguments->numbers, "The numbers")->required();
 }
 
 }  // namespace orv::cli

@@ -1,25 +1,21 @@
 #pragma once
-// The subcommands of orvanta-cli. Each gets the arguments from its own name on
-// (argv[0] is the subcommand) and returns the exit status: 0 success, 1 the
-// input gave no number, 2 a usage error.
+// The subcommands of orvanta-cli, each added to the program's parser with its
+// options, operands and the code that runs it.
+#include <CLI/CLI.hpp>
 
 namespace orv::cli {
 
 // keys [OPTIONS] KEY...: a fresh calculator, one JSON line per key
-int runKeys(int argc, char** argv);
-
-int runWords(int argc, char** argv);
-
-// convert [--main COL=ROW]... NUMBER
-int runConvert(int argc, char** argv);
-// tax SALARY [BASE [OTHER]]
-int runTax(int argc, char** argv);
-
-// eval [--radians] [--steps] FORMULA: the formula panel's computation
-int runEval(int argc, char** argv);
-// step [--radians] TEXT: one evaluator step
-int runStep(int argc, char** argv);
+void addKeysCommand(CLI::App& app);
+// words rmb|cn|yuan NUMBER...
+void addWordsCommand(CLI::App& app);
+// convert [--main COL=ROW]... NUMBER and tax SALARY [BASE [OTHER]]
+void addToolCommands(CLI::App& app);
+// eval [--radians] [--steps] FORMULA and step [--radians] TEXT
+void addFormulaCommands(CLI::App& app);
 // grab [--capture 1|2|3|4] TEXT: the grab with TEXT as the selection
-int runGrab(int argc, char** argv);
+void addGrabCommand(CLI::App& app);
+// help [SUBCOMMAND]
+void addHelpCommand(CLI::App& app);
 
 }  // namespace orv::cli

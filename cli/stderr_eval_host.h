@@ -13,12 +13,16 @@ class StderrEvalHost : public EvalHost {
 public:
     explicit StderrEvalHost(bool degreesMode) : degrees_(degreesMode) {}
     bool degrees() const override { return degrees_; }
-    void divisionByZero() override { std::cerr << kDivisionByZeroMessage << '\n'; }
+    void divisionByZero() override {
+        std::cerr << kDivisionByZeroMessage << '\n';
+        ++divisionsByZero;
+    }
     void showErrorBox(const std::string& text, const std::string&) override {
         std::cerr << text << '\n';
         ++boxesShown;
     }
     int boxesShown = 0;
+    int divisionsByZero = 0;
 
 private:
     bool degrees_;

@@ -24,11 +24,18 @@ constexpr std::array kBrackets{
 };
 
 double fieldValue(std::string_view text) {
-    const double value = static_cast<double>(parseNumber(text).value_or(0));
-    return std::isfinite(value) ? value : 0;
+    return taxFieldAmount(text).value_or(0);
 }
 
 }  // namespace
+
+std::optional<double> taxFieldAmount(std::string_view text) {
+    const std::optional<Real> number = parseNumber(text);
+    if (!number) return std::nullopt;
+    const double value = static_cast<double>(*number);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 double taxOnTaxableAmount(double taxable) {
     const Real t = taxable < 0 ? 0 : taxable;

@@ -1,6 +1,7 @@
 #pragma once
 // Personal income tax on a salary: nine progressive brackets with quick
 // deductions, and the pay left after the tax.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ struct IncomeTax {
 // Amounts are 64-bit doubles. Throws CalcFailure when the taxable amount leaves
 // the double range (a salary near the top of it with a large negative base).
 IncomeTax computeIncomeTax(double salary, double base, double otherDeductions);
+
+// The amount an input field's text holds: nullopt when the text is not a number
+// (an empty one included) or lies beyond the double range.
+std::optional<double> taxFieldAmount(std::string_view text);
 
 // The panel's texts: the three input fields as typed, where a text that is not
 // a number (an empty one included) or lies beyond the double range counts as 0;
