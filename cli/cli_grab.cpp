@@ -18,7 +18,7 @@ struct GrabArguments {
 int runGrab(const GrabArguments& arguments) {
     StderrEvalHost host(true);
     const GrabRun run = grabSelection(arguments.selection, arguments.captureMode, host);
-    if (!run.formula || run.evaluation.outcome == GrabOutcome::OutOfSteps) {
+    if (!run.formula || grabFailed(run.evaluation.outcome)) {
         std::cerr << kGrabErrorText << '\n';
         return kExitNoNumber;
     }
