@@ -24,7 +24,7 @@ void grabColumn(benchmark::State& state, orv::GrabPath path) {
     orv::DetachedEvalHost host;
     std::size_t steps = 0;
     for (auto _ : state) {
-        const orv::GrabRun run = orv::grabSelection(selection, 1, host, path);
+        const orv::GrabRun run = orv::grabSelection(selection, orv::CaptureMode::Sum, host, path);
         steps = run.evaluation.steps;
         benchmark::DoNotOptimize(run.evaluation.value);
     }

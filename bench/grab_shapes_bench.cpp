@@ -29,7 +29,7 @@ void grabShape(benchmark::State& state, const std::string& selection) {
     orv::DetachedEvalHost host;
     orv::GrabRun run;
     for (auto _ : state) {
-        run = orv::grabSelection(selection, 1, host);
+        run = orv::grabSelection(selection, orv::CaptureMode::Sum, host);
         benchmark::DoNotOptimize(run.evaluation.value);
     }
     state.counters["steps"] = run.evaluation.steps;

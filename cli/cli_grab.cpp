@@ -11,7 +11,7 @@ namespace orv::cli {
 namespace {
 
 struct GrabArguments {
-    int captureMode = 1;
+    CaptureMode captureMode = CaptureMode::Sum;
     std::string selection;
 };
 

@@ -54,7 +54,7 @@ void printState(const std::string& key, const Calculator& calc, const HeadlessFa
     json.text("shown", s.shownText);
     json.text("entry", s.entryText);
     json.text("operand", s.operandText);
-    json.number("pending", s.pendingOp);
+    json.number("pending", pendingCode(s.pendingOp));
     json.text("value", extendedText(s.displayValue));
     json.text("memory", extendedText(s.memoryValue));
     json.text("formula", face.formulaLine());

@@ -110,22 +110,35 @@ CLI::App& addSubcommand(CLI::App& parent, const std::string& name, const std::st
     return command;
 }
 
-CLI::Option* addWholeNumberOption(CLI::App& command, const std::string& name, int& target, int min,
-                                  int max, const std::string& description) {
+namespace {
+
+CLI::Option* addWholeNumberOption(CLI::App& command, const std::string& name,
+                                  std::function<void(int)> store, int min, int max,
+                                  const std::string& description) {
     const std::string range = "from " + std::to_string(min) + " to " + std::to_string(max);
-    auto read = [&target, min, max, name, range](const std::string& text) {
+    auto read = [store = std::move(store), min, max, name, range](const std::string& text) {
         const std::optional<int> value = wholeNumberArgument(text, min, max);
         if (!value)
             throw CLI::ValidationError(name, "'" + text + "' is not a whole number " + range);
-        target = *value;
+        store(*value);
     };
     return command.add_option_function<std::string>(name, read, description)
         ->type_name(std::to_string(min) + ".." + std::to_string(max));
 }
 
-CLI::Option* addCaptureOption(CLI::App& command, int& captureMode) {
-    return addWholeNumberOption(command, "--capture", captureMode, 1, 4,
-                                "How separate numbers are joined: 1 +, 2 -, 3 *, 4 /")
+}  // namespace
+
+CLI::Option* addWholeNumberOption(CLI::App& command, const std::string& name, int& target, int min,
+                                  int max, const std::string& description) {
+    return addWholeNumberOption(
+        command, name, [&target](int value) { target = value; }, min, max, description);
+}
+
+CLI::Option* addCaptureOption(CLI::App& command, CaptureMode& captureMode) {
+    return addWholeNumberOption(
+               command, "--capture",
+               [&captureMode](int value) { captureMode = captureModeFromNumber(value); }, 1, 4,
+               "How separate numbers are joined: 1 +, 2 -, 3 *, 4 /")
         ->type_name("1|2|3|4");
 }
 

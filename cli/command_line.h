@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "formula/capture_mode.h"
+
 namespace orv::cli {
 
 inline constexpr int kExitNoNumber = 1;
@@ -24,7 +26,7 @@ CLI::Option* addWholeNumberOption(CLI::App& command, const std::string& name, in
                                   int max, const std::string& description);
 
 // --capture 1|2|3|4: how separate grabbed numbers are combined.
-CLI::Option* addCaptureOption(CLI::App& command, int& captureMode);
+CLI::Option* addCaptureOption(CLI::App& command, CaptureMode& captureMode);
 
 // Ends the subcommand with a usage error naming `problem`.
 [[noreturn]] void failUsage(const std::string& problem);

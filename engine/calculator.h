@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/port.h"
+#include "formula/capture_mode.h"
 #include "formula/eval_formula.h"
 #include "number/radix.h"
 #include "number/real.h"
@@ -16,6 +17,33 @@
 namespace orv {
 
 enum class MouseButton { Left, Right, Middle };
+
+// The operation waiting for its second operand. The numbers are the ones the
+// key files and the headless face's "pending" member have always used.
+enum class PendingOp {
+    None = 0,
+    Add = 1,
+    Subtract = 2,
+    Multiply = 3,
+    Divide = 4,
+    Power = 5,
+    Root = 6,
+    Modulo = 7,
+    Or = 8,
+    And = 9,
+    Xor = 10,
+    ShiftLeft = 11,
+    ShiftRight = 12,
+};
+
+constexpr int pendingCode(PendingOp op) {
+    return static_cast<int>(op);
+}
+
+// + - * / work out the formula line; the others compute from the two operands.
+constexpr bool worksOutFormulaLine(PendingOp op) {
+    return op >= PendingOp::Add && op <= PendingOp::Divide;
+}
 
 inline constexpr const char* kFormulaPrefix = "输入:";
 inline constexpr const char* kDivisionByZeroMessage = "错误!除数不能为零.";
@@ -34,14 +62,14 @@ struct CalcSettings {
     int outputType = 1;            // 1 by characters (RadioButton5), 2 whole (RadioButton7)
     bool ignoreTopmost = true;     // CheckBox8: the search passes over stay-on-top windows
     OutputForm outputForm = OutputForm::N8;
-    int captureMode = 1;  // 1 sum, 2 difference, 3 product, 4 quotient
+    CaptureMode captureMode = CaptureMode::Sum;
     bool warnOnSaveFailure = true;
 };
 
 struct CalcState {
     std::string entryText = "0";
     std::string operandText;
-    int pendingOp = 0;
+    PendingOp pendingOp = PendingOp::None;
     Real displayValue = 0;
     Real memoryValue = 0;
     bool afterEquals = false;
@@ -119,10 +147,10 @@ public:
 
     // Binary operations and the equals key.
     void enter();
-    void arithmeticKey(int op, MouseButton button);
-    void logicKey(int op, MouseButton button);
+    void arithmeticKey(PendingOp op, MouseButton button);
+    void logicKey(PendingOp op, MouseButton button);
     void kycfMouseDown(MouseButton button);
-    void shiftKey(int op, MouseButton button);
+    void shiftKey(PendingOp op, MouseButton button);
     void kdyMouseDown(MouseButton button);
 
     // Memory.
@@ -161,6 +189,7 @@ public:
 
 private:
     void afterEqualsStep();
+    void takeEntryAsOperand();
     void resetFormulaLineToBanner();
     void resetToZero(const std::string& operand, const std::string& formulaLine);
     void radixIn();

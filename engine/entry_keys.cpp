@@ -88,7 +88,9 @@ void Calculator::kzfMouseDown(MouseButton button) {
     }
     const std::string& operand = s_.operandText;
     if (s_.entryText.empty() && !operand.empty() && operand != "0" && operand != "0.") {
-        bool arithmeticPending = s_.pendingOp >= 1 && s_.pendingOp <= 10;
+        const bool arithmeticPending = s_.pendingOp != PendingOp::None &&
+                                       s_.pendingOp != PendingOp::ShiftLeft &&
+                                       s_.pendingOp != PendingOp::ShiftRight;
         if (!arithmeticPending && !s_.shownNegative && operand.front() != '-') {
             s_.operandText.insert(0, "-");
             if (s_.displayValue != 0) s_.displayValue = -s_.displayValue;

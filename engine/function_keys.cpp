@@ -309,7 +309,7 @@ void Calculator::kintMouseDown(MouseButton button) {
     // on the integer the user sees, as an operator key does.
     const Real whole = std::trunc(*shown);
     s_.displayValue = whole == 0 ? 0 : whole;  // no negative zero from -0.5
-    s_.pendingOp = 0;
+    s_.pendingOp = PendingOp::None;
 }
 
 void Calculator::piMouseDown(MouseButton button) {

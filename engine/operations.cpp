@@ -77,13 +77,23 @@ void Calculator::radixIn() {
     s_.operandText = toDecimal(s_.operandText, s_.radixMode);
 }
 
+// After an operator key the entry becomes the operand (unless nothing was
+// typed since the last one) and the next digit starts a new number.
+void Calculator::takeEntryAsOperand() {
+    s_.afterEquals = false;
+    s_.pointEntered = false;
+    s_.shownNegative = false;
+    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
+    s_.entryText.clear();
+}
+
 void Calculator::radixOut(bool entryToo) {
     if (s_.radixMode == Radix::Dec) return;
     if (entryToo) s_.entryText = fromDecimal(s_.entryText, s_.radixMode);
     s_.operandText = fromDecimal(s_.operandText, s_.radixMode);
 }
 
-// Codes 1-4 work out the formula line; `stopped` tells that the line holds no
+// + - * / work out the formula line; `stopped` tells that the line holds no
 // formula, in which case enter does nothing more.
 Real Calculator::computeArithmetic(bool& stopped) {
     std::string text = s_.formulaLine;
@@ -108,33 +118,38 @@ Real Calculator::computeDirect() {
     Real x = parseOrFail(s_.operandText);
     Real y = parseOrFail(s_.entryText);
     switch (s_.pendingOp) {
-        case 5:
+        case PendingOp::Power:
             return powerRule(x, y);
-        case 6: {
+        case PendingOp::Root: {
             if (y == 0) throw CalcFailure("division by zero");
             Real root = powerRule(std::fabs(x), checked(1 / y));
             return x < 0 ? -root : root;
         }
-        case 7:
+        case PendingOp::Modulo:
             return moduloByAddition(x, y);
-        case 8:
+        case PendingOp::Or:
             return static_cast<Real>(truncatedInt64(x) | truncatedInt64(y));
-        case 9:
+        case PendingOp::And:
             return static_cast<Real>(truncatedInt64(x) & truncatedInt64(y));
-        case 10:
+        case PendingOp::Xor:
             return static_cast<Real>(truncatedInt64(x) ^ truncatedInt64(y));
-        case 11:
-        case 12:
-            return static_cast<Real>(
-                shifted(truncatedInt64(x), truncatedInt64(y), s_.pendingOp == 11));
-        default:
-            return 0;
+        case PendingOp::ShiftLeft:
+        case PendingOp::ShiftRight:
+            return static_cast<Real>(shifted(truncatedInt64(x), truncatedInt64(y),
+                                             s_.pendingOp == PendingOp::ShiftLeft));
+        case PendingOp::None:
+        case PendingOp::Add:
+        case PendingOp::Subtract:
+        case PendingOp::Multiply:
+        case PendingOp::Divide:
+            break;
     }
+    return 0;
 }
 
 void Calculator::enter() {
     for (Lamp lamp : {Lamp::AddOn, Lamp::SumOn, Lamp::SubOn, Lamp::DivOn}) setLamp(lamp, false);
-    if (s_.operandText.empty() || s_.entryText.empty() || s_.pendingOp == 0) {
+    if (s_.operandText.empty() || s_.entryText.empty() || s_.pendingOp == PendingOp::None) {
         s_.nothingEvaluated = true;
         return;
     }
@@ -142,7 +157,7 @@ void Calculator::enter() {
         radixIn();
         if (!s_.operandText.empty() && s_.operandText.back() == '.') s_.operandText.pop_back();
         Real result = 0;
-        if (s_.pendingOp <= 4) {
+        if (worksOutFormulaLine(s_.pendingOp)) {
             bool stopped = false;
             result = computeArithmetic(stopped);
             if (stopped) return;
@@ -160,7 +175,7 @@ void Calculator::enter() {
     }
 }
 
-void Calculator::arithmeticKey(int op, MouseButton button) {
+void Calculator::arithmeticKey(PendingOp op, MouseButton button) {
     static constexpr char kSymbols[] = {'+', '-', '*', '/'};
     static constexpr const char* kVoice[] = {"+", "_", "*", "/"};
     static constexpr Lamp kLamps[] = {Lamp::AddOn, Lamp::SubOn, Lamp::SumOn, Lamp::DivOn};
@@ -174,51 +189,36 @@ void Calculator::arithmeticKey(int op, MouseButton button) {
     }
     s_.formulaText += s_.formulaTerm;
     if (endsWithOperator(s_.formulaText)) s_.formulaText.pop_back();
-    s_.formulaText += kSymbols[op - 1];
+    const auto index = static_cast<size_t>(pendingCode(op) - pendingCode(PendingOp::Add));
+    s_.formulaText += kSymbols[index];
     setFormulaLine(s_.formulaText + " ");
     s_.formulaTerm.clear();
-    speak(kVoice[op - 1]);
-    s_.afterEquals = false;
-    setLamp(kLamps[op - 1], true);
-    s_.pointEntered = false;
-    s_.shownNegative = false;
-    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
-    s_.entryText.clear();
+    speak(kVoice[index]);
+    setLamp(kLamps[index], true);
+    takeEntryAsOperand();
 }
 
-void Calculator::logicKey(int op, MouseButton button) {
+void Calculator::logicKey(PendingOp op, MouseButton button) {
     if (button != MouseButton::Left) return;
     enter();
     s_.pendingOp = op;
     resetFormulaLineToBanner();
-    s_.afterEquals = false;
-    s_.pointEntered = false;
-    s_.shownNegative = false;
-    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
-    s_.entryText.clear();
+    takeEntryAsOperand();
 }
 
 void Calculator::kycfMouseDown(MouseButton button) {
     if (button == MouseButton::Middle || s_.radixMode != Radix::Dec) return;
     enter();
-    s_.pendingOp = button == MouseButton::Left ? 5 : 6;
-    s_.afterEquals = false;
-    s_.pointEntered = false;
-    s_.shownNegative = false;
-    if (!s_.entryText.empty()) s_.operandText = s_.entryText;
-    s_.entryText.clear();
+    s_.pendingOp = button == MouseButton::Left ? PendingOp::Power : PendingOp::Root;
+    takeEntryAsOperand();
 }
 
-void Calculator::shiftKey(int op, MouseButton button) {
+void Calculator::shiftKey(PendingOp op, MouseButton button) {
     if (button == MouseButton::Middle) return;
     if (button == MouseButton::Left) {
         enter();
         s_.pendingOp = op;
-        s_.afterEquals = false;
-        s_.pointEntered = false;
-        s_.shownNegative = false;
-        if (!s_.entryText.empty()) s_.operandText = s_.entryText;
-        s_.entryText.clear();
+        takeEntryAsOperand();
         return;
     }
     // The right button shifts the shown value once.
@@ -229,13 +229,13 @@ void Calculator::shiftKey(int op, MouseButton button) {
         bool useOperand = !operand.empty() && operand != "0" && operand != "0.";
         const std::string& source = useOperand ? operand : s_.entryText;
         Real value = source.empty() ? 0 : parseOrFail(source);
-        int64_t n = shifted(toInt64(roundEven(value)), 1, op == 11);
+        int64_t n = shifted(toInt64(roundEven(value)), 1, op == PendingOp::ShiftLeft);
         s_.displayValue = static_cast<Real>(n);
         s_.entryText = formatValue(s_.displayValue);
         s_.operandText = s_.entryText;
         radixOut(true);
         kov_play(s_.entryText);
-        s_.pendingOp = 0;
+        s_.pendingOp = PendingOp::None;
     } catch (const CalcFailure&) {
         errorPath();
     }
@@ -253,7 +253,7 @@ void Calculator::kdyMouseDown(MouseButton button) {
     }
     s_.nothingEvaluated = false;
     s_.equalsInProgress = false;
-    s_.pendingOp = 0;
+    s_.pendingOp = PendingOp::None;
     s_.formulaText.clear();
     s_.afterEquals = true;
     if (s_.formulaLine == kDivisionByZeroMessage || !s_.voiceOn) return;

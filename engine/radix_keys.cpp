@@ -85,7 +85,7 @@ void Calculator::Image5MouseDown(MouseButton button, int x, int y) {
             if (chosen == Radix::Dec) s_.displayValue = parseNumber(s_.shownText).value_or(0);
         }
         const std::string entry = s_.shownText == kZeroText ? "" : s_.shownText;
-        if (s_.pendingOp != 0) {
+        if (s_.pendingOp != PendingOp::None) {
             s_.operandText = entry;
             s_.entryText.clear();
         } else {
@@ -113,7 +113,7 @@ void Calculator::knotMouseDown(MouseButton button) {
         s_.entryText = fromDecimal(std::to_string(wordComplement(*decimal)), s_.radixMode);
     }
     kov_play(s_.entryText);
-    s_.pendingOp = 0;
+    s_.pendingOp = PendingOp::None;
 }
 
 }  // namespace orv

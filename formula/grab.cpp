@@ -108,17 +108,18 @@ GrabEvaluation outOfSteps(GrabEvaluation evaluation) {
 
 }  // namespace
 
-char aggregationOperator(int captureMode) {
+char aggregationOperator(CaptureMode captureMode) {
     switch (captureMode) {
-        case 2:
+        case CaptureMode::Difference:
             return '-';
-        case 3:
+        case CaptureMode::Product:
             return '*';
-        case 4:
+        case CaptureMode::Quotient:
             return '/';
-        default:
-            return '+';
+        case CaptureMode::Sum:
+            break;
     }
+    return '+';
 }
 
 std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation) {
@@ -168,7 +169,8 @@ GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, G
     return finish(std::move(evaluation));
 }
 
-GrabRun grabSelection(std::string_view selection, int captureMode, EvalHost& host, GrabPath path) {
+GrabRun grabSelection(std::string_view selection, CaptureMode captureMode, EvalHost& host,
+                      GrabPath path) {
     GrabRun run;
     run.formula = buildGrabFormula(selection, aggregationOperator(captureMode));
     if (run.formula) run.evaluation = evaluateGrabFormula(*run.formula, host, path);

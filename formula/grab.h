@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "formula/capture_mode.h"
 #include "formula/eval_formula.h"
 #include "number/real.h"
 
@@ -34,9 +35,8 @@ inline constexpr std::size_t kGrabByteLimit = 65535;
 // as when it runs out of steps.
 inline constexpr std::size_t kGrabWorkBudget = std::size_t{1} << 24;
 
-// The operator that joins separate numbers, by the capture setting
-// (Device_capture): 1 "+", 2 "-", 3 "*", 4 "/"; anything else is "+".
-char aggregationOperator(int captureMode);
+// The operator that joins separate numbers, by the capture setting.
+char aggregationOperator(CaptureMode captureMode);
 
 // The formula made of the selection's digits, ".", brackets and operators,
 // separate numbers joined by `aggregation`; nullopt when nothing usable is
@@ -85,7 +85,7 @@ struct GrabRun {
 
 // buildGrabFormula and evaluateGrabFormula in one, for callers with no formula
 // line to show in between.
-GrabRun grabSelection(std::string_view selection, int captureMode, EvalHost& host,
+GrabRun grabSelection(std::string_view selection, CaptureMode captureMode, EvalHost& host,
                       GrabPath path = GrabPath::Fastest);
 
 }  // namespace orv

@@ -97,7 +97,7 @@ TEST(Operators, FormulaLineAndPendingOperator) {
     Rig rig;
     rig.keys("k5 kadd ksum");
     EXPECT_EQ(rig.face.formulaLine(), "输入:5* ");
-    EXPECT_EQ(rig.s().pendingOp, 3);
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::Multiply);
     EXPECT_TRUE(rig.face.lamp(Lamp::SumOn));
     rig.keys("k2");
     EXPECT_EQ(rig.face.formulaLine(), "输入:5*2 ");

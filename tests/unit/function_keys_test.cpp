@@ -97,7 +97,7 @@ TEST_P(ErrorPath, ShowsErrorTextAndEmptiesEntryAndOperand) {
     EXPECT_EQ(rig.s().entryText, "");
     EXPECT_EQ(rig.s().operandText, "");
     EXPECT_EQ(rig.s().displayValue, 0);
-    EXPECT_EQ(rig.s().pendingOp, 1) << "the pending operation is left alone";
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::Add) << "the pending operation is left alone";
     EXPECT_EQ(rig.spoken().back(), "se");
 }
 
@@ -194,7 +194,7 @@ TEST(FunctionKeys, SuccessLeavesPendingOperationAlone) {
     rig.keys("k8 kadd k3 k0");
     rig.face.clearEvents();
     rig.keys("ksin");
-    EXPECT_EQ(rig.s().pendingOp, 1);
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::Add);
     EXPECT_EQ(rig.s().operandText, "8");
     EXPECT_TRUE(rig.spoken().empty());
 }
@@ -218,7 +218,7 @@ TEST(IntegerKey, TruncatesTheShownTextTowardZero) {
 TEST(IntegerKey, DropsPendingOperationButKeepsOperand) {
     ScientificRig rig;
     rig.keys("k5 kadd k3 kp k7 kint");
-    EXPECT_EQ(rig.s().pendingOp, 0);
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::None);
     EXPECT_EQ(rig.s().operandText, "5");
     rig.keys("kdy");
     EXPECT_EQ(rig.face.display(), "3");
@@ -256,7 +256,7 @@ TEST(IntegerKey, OutsideDecimalOnlyResetsTheFormulaLine) {
     rig.keys("kint");
     EXPECT_EQ(rig.face.formulaLine(), kDefaultBanner);
     EXPECT_EQ(rig.s().entryText, "7");
-    EXPECT_EQ(rig.s().pendingOp, 1);
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::Add);
 }
 
 // --- the pi key and the constants table ---

@@ -55,7 +55,7 @@ TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
     };
     for (const Case& c : cases) {
         CountingHost host;
-        const GrabRun run = grabSelection(c.selection, c.capture, host);
+        const GrabRun run = grabSelection(c.selection, captureModeFromNumber(c.capture), host);
         if (!c.formula) {
             EXPECT_FALSE(run.formula) << c.selection;
             continue;
@@ -113,7 +113,7 @@ TEST(GrabEvaluation, BinaryJunkNeverPassesForANumber) {
         std::string junk(1 + random() % 200, '\0');
         for (char& c : junk) c = static_cast<char>(random());
         CountingHost host;
-        const GrabRun run = grabSelection(junk, 1 + i % 4, host);
+        const GrabRun run = grabSelection(junk, captureModeFromNumber(1 + i % 4), host);
         if (!run.formula || run.evaluation.outcome != GrabOutcome::Number) continue;
         // Whatever passes must be what its formula's steps give.
         CountingHost stepHost;
@@ -123,7 +123,7 @@ TEST(GrabEvaluation, BinaryJunkNeverPassesForANumber) {
         EXPECT_EQ(run.evaluation.displayText, steps.displayText) << *run.formula;
     }
     CountingHost host;
-    const GrabRun unbalanced = grabSelection("\x01(5\x80", 1, host);
+    const GrabRun unbalanced = grabSelection("\x01(5\x80", CaptureMode::Sum, host);
     ASSERT_TRUE(unbalanced.formula);
     EXPECT_EQ(*unbalanced.formula, "(5");
     EXPECT_EQ(unbalanced.evaluation.outcome, GrabOutcome::NotANumber);
@@ -159,7 +159,7 @@ TEST(GrabEvaluation, LongColumnsAreSummed) {
     for (int i = 1; i <= 2000; ++i) column += std::to_string(i) + "\n";
     for (GrabPath path : {GrabPath::Fastest, GrabPath::StepByStep}) {
         CountingHost host;
-        const GrabRun run = grabSelection(column, 1, host, path);
+        const GrabRun run = grabSelection(column, CaptureMode::Sum, host, path);
         EXPECT_EQ(run.evaluation.displayText, "2001000");
         EXPECT_EQ(run.evaluation.steps, 1999);
         EXPECT_EQ(run.evaluation.tookChainShortcut, path == GrabPath::Fastest);

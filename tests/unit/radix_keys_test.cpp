@@ -109,7 +109,7 @@ TEST(Dial, MissOnlyResetsTheFormulaLineWhenSomethingIsShown) {
     rig.calc.Image5MouseDown(MouseButton::Left, 55, 50);
     EXPECT_EQ(rig.face.formulaLine(), kDefaultBanner);
     EXPECT_EQ(rig.s().entryText, "3");
-    EXPECT_EQ(rig.s().pendingOp, 1);
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::Add);
 }
 
 TEST(Dial, OnlyTheLeftButtonActs) {
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComplementKey, DropsThePendingOperationAndResetsTheFormulaLine) {
     ScientificRig rig;
     rig.keys("k5 kadd k3 knot");
-    EXPECT_EQ(rig.s().pendingOp, 0);
+    EXPECT_EQ(rig.s().pendingOp, PendingOp::None);
     EXPECT_EQ(rig.s().entryText, "-4");
     EXPECT_EQ(rig.s().operandText, "5");
 }
@@ -200,7 +200,7 @@ TEST(ComplementKey, ErrorTextOnlyResetsTheFormulaLine) {
         rig.keys("knot");
         EXPECT_EQ(rig.face.display(), "......") << base;
         EXPECT_EQ(rig.s().entryText, "") << base;
-        EXPECT_EQ(rig.s().pendingOp, 1) << base;
+        EXPECT_EQ(rig.s().pendingOp, PendingOp::Add) << base;
         EXPECT_EQ(rig.face.formulaLine(), kDefaultBanner) << base;
     }
 }
