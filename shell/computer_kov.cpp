@@ -18,6 +18,7 @@
 #include "shell/system_dir.h"
 #include "shell/voice_player.h"
 #include "shell/widgets/lcd_widget.h"
+#include "shell/window_beneath.h"
 #include "shell/window_shape.h"
 
 // Resources compiled into a static library are only linked in when something
@@ -76,6 +77,7 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     resize(kWindowWidth, kWindowHeight);
     move(kWindowLeft, kWindowTop);
     voice_ = new VoicePlayer(this);
+    beneath_ = std::make_unique<WindowBeneath>(*this, calc_, [this] { return stayOnTop_; });
 
     buildFace();
     buildKeys();
@@ -148,6 +150,7 @@ void Tcomputer_kov::buildDisplay() {
     inputHand_ = new PictureBox(QStringLiteral("input_hand"), this);
     inputHand_->setGeometry(toRect(kGrabHandRect));
     inputHand_->setToolTip(QStringLiteral("抓取下层窗口选中的公式或数字"));
+    connect(inputHand_, &PictureBox::clicked, this, &Tcomputer_kov::input_handClick);
 
     image8_ = new PictureBox(QStringLiteral("Image8"), this);
     image8_->setGeometry(toRect(kMinimiseButtonRect));
@@ -195,6 +198,7 @@ void Tcomputer_kov::loadSettings() {
     if (loaded.autoCopyTo.empty()) calc_.saveSetting(std::string(setup::kAutoCopyTo), "0");
     state.autoOutputOn = loaded.autoCopyTo == "1";
     syncDisplayMenu();
+    loadBeneathSettings(calc_.settings(), loaded);
     state.voiceOn = loaded.voice;
     calc_.setLamp(Lamp::SoundOn, state.voiceOn);
     state.angleDegrees = loaded.degrees;

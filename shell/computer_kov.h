@@ -26,6 +26,7 @@ namespace orv {
 class LcdWidget;
 class PictureBox;
 class VoicePlayer;
+class WindowBeneath;
 
 // The calculator's name for a mouse button.
 MouseButton toCalcButton(Qt::MouseButton button);
@@ -71,6 +72,10 @@ public:
     void trayIconPressed();
     void N1Click();
     void N20Click();
+    // The grab from the window beneath (the hand on the display).
+    void input_handClick();
+    // Makes this program the desktop's calculator, after asking.
+    void N16Click();
     void CheckBox2Click(bool checked);
     bool stayOnTop() const { return stayOnTop_; }
     bool miniWindowOn() const { return miniWindowOn_; }
@@ -194,6 +199,7 @@ private:
     QHash<QString, QAction*> menuItems_;
     QSystemTrayIcon* trayIcon_ = nullptr;
     VoicePlayer* voice_ = nullptr;
+    std::unique_ptr<WindowBeneath> beneath_;
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> form2_;

@@ -13,6 +13,7 @@
 #include "shell/qt_text.h"
 #include "shell/voice_player.h"
 #include "shell/widgets/lcd_widget.h"
+#include "shell/window_beneath.h"
 
 namespace orv {
 
@@ -121,9 +122,9 @@ void Tcomputer_kov::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(qText(text));
 }
 
-// Typing into other programs' windows belongs to the desktop backends, which
-// this window does not have yet: until they are wired in, the text goes nowhere.
-void Tcomputer_kov::sendToWindowBeneath(const std::string&) {}
+void Tcomputer_kov::sendToWindowBeneath(const std::string& text) {
+    beneath_->send(text);
+}
 
 BoxAnswer Tcomputer_kov::messageBox(const std::string& text, const std::string& caption,
                                     BoxIcon icon, BoxButtons buttons) {

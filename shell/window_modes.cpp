@@ -1,6 +1,7 @@
 // Moving and hiding the window: face drag, the small display-only window,
 // the display's menu, the notification-area icon and stay-on-top.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -42,7 +43,7 @@ const MenuEntry kDisplayMenu[] = {
 
 // Items whose windows are not part of this program yet.
 bool awaitsItsWindow(std::string_view name) {
-    return name == "N9" || name == "N19" || name == "N12" || name == "N16";
+    return name == "N9" || name == "N19" || name == "N12";
 }
 
 // A picture from the 1x set, with its dense twin when the screen is scaled.
@@ -64,6 +65,9 @@ QIcon menuPicture(const PictureSet& pictures, int index) {
 void Tcomputer_kov::buildMenus() {
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    // The four forms exclude each other: all four draw the same round mark.
+    auto* forms = new QActionGroup(popupMenu1_);
+    forms->setExclusive(true);
     for (const MenuEntry& entry : kDisplayMenu) {
         const QString name = QLatin1String(entry.name);
         QAction* action = entry.caption ? popupMenu1_->addAction(QString::fromUtf8(entry.caption))
@@ -74,6 +78,7 @@ void Tcomputer_kov::buildMenus() {
         if (awaitsItsWindow(entry.name)) action->setEnabled(false);
         if (outputFormNamed(entry.name) || name == QLatin1String("N3")) {
             action->setCheckable(true);
+            if (outputFormNamed(entry.name)) forms->addAction(action);
             connect(action, &QAction::triggered, this, [this, name] {
                 calc_.menuItem(name.toStdString());
                 syncDisplayMenu();
@@ -83,6 +88,8 @@ void Tcomputer_kov::buildMenus() {
     connect(menuItems_.value(QStringLiteral("N1")), &QAction::triggered, this,
             &Tcomputer_kov::N1Click);
     connect(menuItems_.value(QStringLiteral("N2")), &QAction::triggered, this, &QWidget::close);
+    connect(menuItems_.value(QStringLiteral("N16")), &QAction::triggered, this,
+            &Tcomputer_kov::N16Click);
 
     trayPopMenu_ = new QMenu(this);
     trayPopMenu_->setObjectName(QStringLiteral("TrayPopMenu"));

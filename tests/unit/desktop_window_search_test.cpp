@@ -59,6 +59,16 @@ TEST(WindowSearch, StayOnTopWindowsArePassedOverOnlyWhileTheOptionIsSet) {
     EXPECT_EQ(search(desktop, false), 2u);
 }
 
+TEST(WindowSearch, SeveralWindowsOfThisProgramOnTopAreAllPassedOver) {
+    // The calculator, its help window and its unit table, stacked in any
+    // order above the program the user works in; some of them stay on top.
+    const std::vector<WindowInfo> desktop = {window(1, "Orvanta"), aboveAll(window(2, "Orvanta")),
+                                             window(3, "Orvanta"), aboveAll(window(4, "clock")),
+                                             window(5, "editor"),  window(6, "xterm")};
+    EXPECT_EQ(search(desktop, true), 5u);
+    EXPECT_EQ(search(desktop, false), 4u);
+}
+
 TEST(WindowSearch, NoCandidateLeftMeansNoTarget) {
     WindowInfo hidden = window(3, "minimised");
     hidden.viewable = false;
