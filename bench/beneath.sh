@@ -85,6 +85,8 @@ measure() {
         times+=($((t1 - t0)))
         [ "$BYTES" -eq "$want" ] || {
             echo "beneath.sh: $label run $i: $BYTES bytes arrived, expected $want" >&2
+            LC_ALL=C.UTF-8 cat "$file" >&2
+            echo >&2
             exit 1
         }
     done

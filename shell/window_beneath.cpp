@@ -101,6 +101,10 @@ void WindowBeneath::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(qText(text), QClipboard::Clipboard);
 }
 
+// The window's events run meanwhile (it repaints, the clipboard answers),
+// but the user's keys and clicks wait for the send to end: handled now, they
+// would run while the equals key is still in progress and send every digit
+// typed to the window beneath as a result.
 void WindowBeneath::pause(int ms, bool runEvents) {
     if (!runEvents) {
         QThread::msleep(static_cast<unsigned long>(std::max(ms, 0)));
@@ -108,7 +112,7 @@ void WindowBeneath::pause(int ms, bool runEvents) {
     }
     QEventLoop loop;
     QTimer::singleShot(std::max(ms, 0), &loop, &QEventLoop::quit);
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void WindowBeneath::setKeepFormulaLine(bool on) {

@@ -34,9 +34,14 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM
 
+failure_shot=""
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+    if [ -z "$failure_shot" ] && xs_screenshot "$XS_TMP/failure.png"; then
+        failure_shot="$PWD/e2e-beneath-failure.png"
+        cp "$XS_TMP/failure.png" "$failure_shot" && echo "screenshot of the first failure: $failure_shot"
+    fi
 }
 
 # expect_file WHAT FILE TEXT: FILE must come to hold exactly TEXT within 5 s.
@@ -81,13 +86,13 @@ session
 seven
 expect_file "1 + 2 × 3 = in Arabic numerals" "$out" "7"
 expect_in_front "after typing"
-bn_choose_form 2 || fail "the output-form menu did not open"
+bn_choose_form 2 || { fail "the output-form menu did not open"; exit 1; }
 seven
 expect_file "Chinese capitals" "$out" "7柒"
-bn_choose_form 3 || fail "the output-form menu did not open"
+bn_choose_form 3 || { fail "the output-form menu did not open"; exit 1; }
 seven
 expect_file "RMB in Chinese capitals" "$out" "7柒人民币柒圆整"
-bn_choose_form 4 || fail "the output-form menu did not open"
+bn_choose_form 4 || { fail "the output-form menu did not open"; exit 1; }
 seven
 expect_file "RMB in Arabic numerals" "$out" "7柒人民币柒圆整￥7.00"
 expect_in_front "after the RMB forms"
@@ -134,7 +139,7 @@ bn_stop_targets
 out="$XS_TMP/editor-whole.txt"
 bn_start_editor "$editor" "$out" || exit 1
 session Device_output_type=2
-bn_choose_form 3 || fail "the output-form menu did not open"
+bn_choose_form 3 || { fail "the output-form menu did not open"; exit 1; }
 seven
 expect_file "whole mode into a Qt editor" "$out" "人民币柒圆整"
 expect_in_front "after pasting into the editor"
@@ -143,7 +148,7 @@ bn_stop_targets
 out="$XS_TMP/editor-chars.txt"
 bn_start_editor "$editor" "$out" || exit 1
 session Device_input_bds=1
-bn_choose_form 3 || fail "the output-form menu did not open"
+bn_choose_form 3 || { fail "the output-form menu did not open"; exit 1; }
 seven
 expect_file "Chinese typed into a Qt editor" "$out" "1+2*3=人民币柒圆整"
 bn_stop_targets

@@ -105,11 +105,16 @@ bn_windows_back() { [ "$(bn_visible_windows)" -le "$1" ]; }
 # keyboard: help and the output switch come before the forms.
 bn_choose_form() {
     local before downs=() i
+    # After a send the calculator takes the focus back; the menu opens then.
+    xs_poll 5000 bn_calculator_in_front || return 1
     before=$(bn_visible_windows)
     # A right press on the display opens its menu (a left click would shrink the window).
     xdotool mousemove "$((XS_WX + 150 * XS_SCALE))" "$((XS_WY + 80 * XS_SCALE))" click 3
-    xs_poll 3000 bn_more_windows "$before" || return 1
+    xs_poll 5000 bn_more_windows "$before" || {
+        xdotool key Escape
+        return 1
+    }
     for ((i = 0; i < $1 + 2; i++)); do downs+=(Down); done
     xdotool key "${downs[@]}" Return
-    xs_poll 3000 bn_windows_back "$before"
+    xs_poll 5000 bn_windows_back "$before"
 }
