@@ -23,7 +23,7 @@ void loadBeneathSettings(CalcSettings& settings, const setup::SetupValues& loade
     settings.copyShown = loaded.copyShown;
     settings.ignoreTopmost = loaded.ignoreTopmost;
     settings.outputType = loaded.outputType;
-    settings.captureMode = loaded.capture;
+    settings.captureMode = captureModeFromNumber(loaded.capture);
 }
 
 WindowBeneath::WindowBeneath(QWidget& window, Calculator& calc, std::function<bool()> stayOnTop)
