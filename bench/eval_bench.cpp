@@ -4,12 +4,13 @@
 #include <string>
 
 #include "formula/eval_formula.h"
+#include "headless/recording_eval_host.h"
 
 namespace {
 
 void BM_EvalExampleToNumber(benchmark::State& state) {
     const std::string example = "2+(18-10)/7^2+sin(1)+sqrt(sqrt(5),3)*2";
-    orv::DetachedEvalHost host(true);
+    orv::RecordingEvalHost host(true);
     for (auto _ : state) {
         std::string text = example;
         for (int step = 0; step < 256; ++step) {

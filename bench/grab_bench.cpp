@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formula/grab.h"
+#include "headless/recording_eval_host.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string columnOfFigures(std::size_t bytes) {
 
 void grabColumn(benchmark::State& state, orv::GrabPath path) {
     const std::string selection = columnOfFigures(64 * 1024);
-    orv::DetachedEvalHost host;
+    orv::RecordingEvalHost host;
     std::size_t steps = 0;
     for (auto _ : state) {
         const orv::GrabRun run = orv::grabSelection(selection, orv::CaptureMode::Sum, host, path);

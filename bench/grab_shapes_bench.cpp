@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formula/grab.h"
+#include "headless/recording_eval_host.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string nested(const std::string& open, const std::string& close, const std:
 }
 
 void grabShape(benchmark::State& state, const std::string& selection) {
-    orv::DetachedEvalHost host;
+    orv::RecordingEvalHost host;
     orv::GrabRun run;
     for (auto _ : state) {
         run = orv::grabSelection(selection, orv::CaptureMode::Sum, host);

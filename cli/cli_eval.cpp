@@ -36,7 +36,7 @@ int runEval(const FormulaArguments& arguments) {
     }
     if (run.outcome == PanelOutcome::Number && !divided) return 0;
     // The panel ends some texts that are no number without a box of its own.
-    if (host.boxesShown == 0 && !divided) std::cerr << kNoResultMessage << '\n';
+    if (host.boxes.empty() && !divided) std::cerr << kNoResultMessage << '\n';
     return kExitNoNumber;
 }
 

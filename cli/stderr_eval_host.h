@@ -1,31 +1,26 @@
 #pragma once
 // The evaluator's surroundings for the formula subcommands: message boxes and
-// the formula line's division-by-zero message go to stderr, one line each.
+// the formula line's division-by-zero message go to stderr, one line each,
+// and are recorded as on any host without a calculator.
 #include <iostream>
 #include <string>
 
 #include "engine/calculator.h"
-#include "formula/eval_formula.h"
+#include "headless/recording_eval_host.h"
 
 namespace orv::cli {
 
-class StderrEvalHost : public EvalHost {
+class StderrEvalHost : public RecordingEvalHost {
 public:
-    explicit StderrEvalHost(bool degreesMode) : degrees_(degreesMode) {}
-    bool degrees() const override { return degrees_; }
+    using RecordingEvalHost::RecordingEvalHost;
     void divisionByZero() override {
         std::cerr << kDivisionByZeroMessage << '\n';
-        ++divisionsByZero;
+        RecordingEvalHost::divisionByZero();
     }
-    void showErrorBox(const std::string& text, const std::string&) override {
+    void showErrorBox(const std::string& text, const std::string& caption) override {
         std::cerr << text << '\n';
-        ++boxesShown;
+        RecordingEvalHost::showErrorBox(text, caption);
     }
-    int boxesShown = 0;
-    int divisionsByZero = 0;
-
-private:
-    bool degrees_;
 };
 
 }  // namespace orv::cli

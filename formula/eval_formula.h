@@ -23,20 +23,6 @@ public:
     virtual void processEvents() {}
 };
 
-// A host with no calculator behind it: records nothing, resets nothing.
-class DetachedEvalHost : public EvalHost {
-public:
-    explicit DetachedEvalHost(bool degreesMode = true) : degrees_(degreesMode) {}
-    bool degrees() const override { return degrees_; }
-    void divisionByZero() override { ++divisionsByZero; }
-    void showErrorBox(const std::string& text, const std::string&) override { lastError = text; }
-    int divisionsByZero = 0;
-    std::string lastError;
-
-private:
-    bool degrees_;
-};
-
 std::string EvalFormula(const std::string& text, bool showErrors, EvalHost& host);
 
 // Whether a formula still has an operation to do: "+", "*", "/", or a "-" after

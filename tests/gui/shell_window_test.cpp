@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "program_rig.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/help_window.h"
@@ -23,54 +24,7 @@ using namespace orv;
 
 namespace {
 
-// One start of the program in a fresh system folder.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
-    std::unique_ptr<TForm1> help;
-
-    // `settings` goes into the settings file before start (voice off unless
-    // the test says otherwise, so the equals key does not read out).
-    explicit Program(const QByteArray& settings = "[Setup]\nDevice_sound=0\n",
-                     const QByteArray* banner = nullptr) {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        writeFile("Numbrel.ini", settings);
-        if (banner) writeFile("Brelnum.ini", *banner);
-    }
-    void writeFile(const QString& name, const QByteArray& bytes) const {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray readFile(const QString& name) const {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    Tcomputer_kov& start() {
-        window = std::make_unique<Tcomputer_kov>();
-        help = std::make_unique<TForm1>();
-        window->setHelpWindow(help.get());
-        window->show();
-        return *window;
-    }
-    PictureBox* key(const char* name) const { return window->findChild<PictureBox*>(name); }
-    LcdWidget* lcd() const { return window->findChild<LcdWidget*>("screen_font"); }
-    QString cells() const {
-        QString text;
-        for (int k = LcdWidget::kCells - 1; k >= 0; --k)
-            if (!lcd()->cellText(k).isNull()) text += lcd()->cellText(k);
-        return text;
-    }
-    QString formulaLine() const { return window->findChild<QLineEdit*>("show_gs")->text(); }
-    bool lampShown(const char* name) const {
-        return !window->findChild<PictureBox*>(name)->isHidden();
-    }
-    void click(const char* name, Qt::MouseButton button = Qt::LeftButton) const {
-        PictureBox* box = key(name);
-        QVERIFY2(box, name);
-        QTest::mouseClick(box, button);
-    }
-};
+using Program = testing::ProgramRig;
 
 // The pressed face's copy of a key rectangle (MAIN_DOWN starts at face row 138).
 QImage pressedFace(QRect rect) {
@@ -143,7 +97,7 @@ void ShellWindowTest::clickedKeysDriveTheLcd() {
     QCOMPARE(program.cells(), QStringLiteral("0."));
     for (const char* key : {"k1", "kadd", "k2", "ksum", "k3", "kdy"}) program.click(key);
     QCOMPARE(program.cells(),
-             QString::fromStdString(program.window->calculator().state().displayCells));
+             QString::fromStdString(program.window()->calculator().state().displayCells));
     QVERIFY2(program.cells().startsWith(QLatin1Char('7')), qPrintable(program.cells()));
     // The 7 sits in the cell left of the point, drawn from its glyph.
     const int cell = program.cells().size() - 1;
@@ -184,7 +138,7 @@ void ShellWindowTest::pressPictures() {
         QVERIFY2(box->picture().isNull(), "the unit key ignores the right button completely");
     } else {
         // The release restores the released face's rectangle, whatever the button.
-        const QImage face = program.window->findChild<PictureBox*>("Image2")->picture();
+        const QImage face = program.window()->findChild<PictureBox*>("Image2")->picture();
         QCOMPARE(box->picture(), face.copy(box->geometry()));
     }
 }
@@ -201,7 +155,7 @@ void ShellWindowTest::leftPressRightReleaseRestores() {
     QVERIFY(pressed != released);
     // Released picture == the face beneath.
     const QImage face =
-        program.window->findChild<PictureBox*>("Image2")->picture().copy(box->geometry());
+        program.window()->findChild<PictureBox*>("Image2")->picture().copy(box->geometry());
     QCOMPARE(released, face);
 }
 
@@ -272,7 +226,7 @@ void ShellWindowTest::startUpFiles() {
     QCOMPARE(QString::fromUtf8(program.readFile("Brelnum.ini")).trimmed(),
              QString::fromUtf8("欢迎使用Orvanta V2.1版"));
     QCOMPARE(program.formulaLine(), QString::fromUtf8("欢迎使用Orvanta V2.1版"));
-    QCOMPARE(program.window->calculator().state().bannerText,
+    QCOMPARE(program.window()->calculator().state().bannerText,
              std::string("欢迎使用Orvanta V2.1版"));
     // A settings file without the output switch gets it written as off.
     QVERIFY(program.readFile("Numbrel.ini").contains("Device_AutoCopyTo=0"));
@@ -312,7 +266,7 @@ void ShellWindowTest::unusableBannerIsReportedAndStartGoesOn() {
     QVERIFY2(reported.contains(program.dir.filePath("Brelnum.ini")), qPrintable(reported));
     QCOMPARE(program.cells(), QStringLiteral("0."));
     QCOMPARE(program.formulaLine(), QString());
-    QVERIFY(program.window->keyPreview());
+    QVERIFY(program.window()->keyPreview());
 }
 
 void ShellWindowTest::settingsAtStart() {
@@ -320,8 +274,8 @@ void ShellWindowTest::settingsAtStart() {
     program.start();
     QVERIFY(!program.lampShown("sound_on"));
     QVERIFY(program.lampShown("angle_hd") && !program.lampShown("angle_jd"));
-    QVERIFY(program.window->calculator().state().autoOutputOn);
-    QVERIFY(!program.window->calculator().state().angleDegrees);
+    QVERIFY(program.window()->calculator().state().autoOutputOn);
+    QVERIFY(!program.window()->calculator().state().angleDegrees);
 }
 
 void ShellWindowTest::voiceKeyWritesItsSetting() {
@@ -390,7 +344,7 @@ void ShellWindowTest::stayOnTopOptionReappliesTheOutline() {
 void ShellWindowTest::displayMenuItems() {
     Program program;
     program.start();
-    const QList<QAction*> items = program.window->displayMenu()->actions();
+    const QList<QAction*> items = program.window()->displayMenu()->actions();
     const QStringList names = {"N1", "N3",  "N6",  "N8",  "N15", "N4",  "N5", "N7",
                                "N9", "N19", "N10", "N12", "N16", "N11", "N2"};
     const QStringList captions = {"帮助",
@@ -414,7 +368,7 @@ void ShellWindowTest::displayMenuItems() {
         QCOMPARE(items[i]->isSeparator(), captions[i].isEmpty());
         if (!captions[i].isEmpty()) QCOMPARE(items[i]->text(), captions[i]);
     }
-    const QList<QAction*> tray = program.window->trayMenu()->actions();
+    const QList<QAction*> tray = program.window()->trayMenu()->actions();
     QCOMPARE(tray.size(), 2);
     QCOMPARE(tray[0]->text(), QStringLiteral("显示计算器"));
     QCOMPARE(tray[1]->text(), QStringLiteral("关闭计算器"));
@@ -422,13 +376,13 @@ void ShellWindowTest::displayMenuItems() {
     for (bool fromTray : {false, true}) {
         Program again;
         again.start();
-        auto* icon = again.window->findChild<QSystemTrayIcon*>();
+        auto* icon = again.window()->findChild<QSystemTrayIcon*>();
         QVERIFY(icon && icon->isVisible());
-        QSignalSpy closed(again.window.get(), &Tcomputer_kov::closed);
-        QMenu* menu = fromTray ? again.window->trayMenu() : again.window->displayMenu();
+        QSignalSpy closed(again.window(), &Tcomputer_kov::closed);
+        QMenu* menu = fromTray ? again.window()->trayMenu() : again.window()->displayMenu();
         menu->actions().last()->trigger();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!again.window->isVisible());
+        QVERIFY(!again.window()->isVisible());
         QVERIFY(!icon->isVisible());
     }
 }
@@ -436,44 +390,44 @@ void ShellWindowTest::displayMenuItems() {
 void ShellWindowTest::outputSwitchEnablesTheForms() {
     Program program;
     program.start();
-    QMenu* menu = program.window->displayMenu();
+    QMenu* menu = program.window()->displayMenu();
     auto item = [menu](const char* name) { return menu->findChild<QAction*>(name); };
     QVERIFY(!item("N3")->isChecked());
     QVERIFY(!item("N8")->isEnabled() && item("N8")->isChecked());
     item("N3")->trigger();
-    QVERIFY(program.window->calculator().state().autoOutputOn);
+    QVERIFY(program.window()->calculator().state().autoOutputOn);
     QVERIFY(item("N3")->isChecked() && item("N15")->isEnabled());
     QVERIFY(program.readFile("Numbrel.ini").contains("Device_AutoCopyTo=1"));
     item("N15")->trigger();
     QVERIFY(item("N15")->isChecked() && !item("N8")->isChecked());
-    QVERIFY(program.window->calculator().settings().outputForm == OutputForm::N15);
+    QVERIFY(program.window()->calculator().settings().outputForm == OutputForm::N15);
 }
 
 void ShellWindowTest::helpWindowOpensAboveTheCalculator() {
     Program program;
     Tcomputer_kov& window = program.start();
-    QVERIFY(!program.help->isVisible());
+    QVERIFY(!program.help()->isVisible());
     QTest::keyClick(&window, Qt::Key_F1);
-    QVERIFY(program.help->isVisible());
-    QVERIFY(program.help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(program.help->windowTitle(), QStringLiteral("Orvanta"));
+    QVERIFY(program.help()->isVisible());
+    QVERIFY(program.help()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(program.help()->windowTitle(), QStringLiteral("Orvanta"));
     // Opening again shows the same window; the text is read-only.
-    program.window->displayMenu()->findChild<QAction*>("N1")->trigger();
+    program.window()->displayMenu()->findChild<QAction*>("N1")->trigger();
     int helpWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         helpWindows += qobject_cast<TForm1*>(top) != nullptr;
     QCOMPARE(helpWindows, 1);
-    QVERIFY(program.help->isVisible());
-    QVERIFY(program.help->memo()->isReadOnly());
-    const QString text = program.help->memo()->toPlainText();
+    QVERIFY(program.help()->isVisible());
+    QVERIFY(program.help()->memo()->isReadOnly());
+    const QString text = program.help()->memo()->toPlainText();
     for (const char* fact :
          {"2.1", "1.9", "2.0", "Brelnum.ini", "窗口总在最前面", "数据自动输入其它窗口",
           "* 表达式（公式）计算 *", "Ctrl+Alt+C", "NumLock", "PageDown", "F1"})
         QVERIFY2(text.contains(QString::fromUtf8(fact)), fact);
-    program.help->close();
-    QVERIFY(!program.help->isVisible());
+    program.help()->close();
+    QVERIFY(!program.help()->isVisible());
     QTest::keyClick(&window, Qt::Key_F1);
-    QVERIFY(program.help->isVisible());
+    QVERIFY(program.help()->isVisible());
 }
 
 void ShellWindowTest::minimiseWithoutTrayKeepsTheWindow() {

@@ -4,15 +4,11 @@
 #include "shell/widgets/unit_table_window.h"
 
 #include <QHeaderView>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
-#include <memory>
 
-#include "shell/computer_kov.h"
-#include "shell/help_window.h"
+#include "program_rig.h"
 #include "shell/picture_box.h"
-#include "shell/widgets/lcd_widget.h"
 #include "shell/widgets/unit_grid.h"
 
 using namespace orv;
@@ -21,51 +17,23 @@ namespace {
 
 const QRgb kRingColour = qRgb(255, 100, 0);
 
-// One start of the program as main() makes it, in a fresh system folder.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
-    std::unique_ptr<TForm1> help;
-    std::unique_ptr<TForm2> form2;
+// The program as main() starts it, with the unit table's own handles.
+struct Program : testing::ProgramRig {
     bool shownByCreation = false;
 
     Program() {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        QFile settings(dir.filePath(QStringLiteral("Numbrel.ini")));
-        if (settings.open(QIODevice::WriteOnly)) settings.write("[Setup]\nDevice_sound=0\n");
-        window = std::make_unique<Tcomputer_kov>();
-        help = std::make_unique<TForm1>();
-        window->setHelpWindow(help.get());
-        Calculator& calc = window->calculator();
-        form2 = std::make_unique<TForm2>(calc.units(), calc.state(), window.get());
-        shownByCreation = form2->isVisible();
-        window->setUnitTableWindow(form2.get());
-        window->show();
+        create();
+        shownByCreation = unitTable()->isVisible();
+        window()->show();
     }
-    Calculator& calc() const { return window->calculator(); }
-    UnitGrid* grid() const { return form2->grid(); }
+    UnitGrid* grid() const { return unitTable()->grid(); }
     QString cell(int column, int row) const { return grid()->cellText(column, row); }
-    void click(const char* key, Qt::MouseButton button = Qt::LeftButton) const {
-        auto* box = window->findChild<PictureBox*>(key);
-        QVERIFY2(box, key);
-        QTest::mouseClick(box, button);
-    }
-    void type(const char* digits) const {
-        for (const char* d = digits; *d; ++d) click(QByteArray("k").append(*d).constData());
-    }
     void clickCell(int column, int row) const {
         const QRect cell = grid()->visualRect(grid()->model()->index(row - 1, column));
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
     }
     void clickDial(QPoint at) const {
-        QTest::mouseClick(window->findChild<PictureBox*>("Image5"), Qt::LeftButton, {}, at);
-    }
-    QString lcd() const {
-        auto* screen = window->findChild<LcdWidget*>("screen_font");
-        QString text;
-        for (int k = LcdWidget::kCells - 1; k >= 0; --k)
-            if (!screen->cellText(k).isNull()) text += screen->cellText(k);
-        return text;
+        QTest::mouseClick(window()->findChild<PictureBox*>("Image5"), Qt::LeftButton, {}, at);
     }
     // Whether the ring colour appears inside the cell's picture.
     bool ringAt(int column, int row) const {
@@ -97,23 +65,23 @@ private slots:
 void UnitTableWindowTest::hiddenAfterStartUp() {
     Program program;
     QVERIFY(program.shownByCreation);
-    QVERIFY(!program.form2->isVisible());
-    QCOMPARE(program.form2->pos(), program.window->pos() + QPoint(20, 20));
-    QCOMPARE(program.form2->objectName(), QStringLiteral("Form2"));
+    QVERIFY(!program.unitTable()->isVisible());
+    QCOMPARE(program.unitTable()->pos(), program.window()->pos() + QPoint(20, 20));
+    QCOMPARE(program.unitTable()->objectName(), QStringLiteral("Form2"));
 }
 
 void UnitTableWindowTest::unitKeyOpensAndCloses() {
     Program program;
-    const QPoint main = program.window->pos();
+    const QPoint main = program.window()->pos();
     // The right button does nothing on this key.
     program.click("kdwhs", Qt::RightButton);
-    QVERIFY(!program.form2->isVisible());
+    QVERIFY(!program.unitTable()->isVisible());
     program.click("kdwhs");
-    QVERIFY(program.form2->isVisible());
+    QVERIFY(program.unitTable()->isVisible());
     // At the calculator's right edge; its top stays where it was.
-    QCOMPARE(program.form2->pos(), main + QPoint(422, 20));
+    QCOMPARE(program.unitTable()->pos(), main + QPoint(422, 20));
     program.click("kdwhs");
-    QVERIFY(!program.form2->isVisible());
+    QVERIFY(!program.unitTable()->isVisible());
 }
 
 void UnitTableWindowTest::tableFollowsTheShownNumber() {
@@ -167,7 +135,7 @@ void UnitTableWindowTest::clickChoosesTheMainUnit() {
     if (mainUnit > 0) QVERIFY(program.ringAt(column, mainUnit));
     if (mainUnit != 1 && column != 10) QVERIFY(!program.ringAt(column, 1));
     // The calculator's display does not change.
-    QCOMPARE(program.lcd(), QStringLiteral("1"));
+    QCOMPARE(program.cells(), QStringLiteral("1"));
 }
 
 void UnitTableWindowTest::ringsOnlyInDecimal() {
@@ -201,7 +169,7 @@ void UnitTableWindowTest::unitKeyPressResetsColumnWidths() {
 void UnitTableWindowTest::titlesAndLayout() {
     Program program;
     UnitGrid* grid = program.grid();
-    QCOMPARE(program.form2->size(), QSize(400, 398));
+    QCOMPARE(program.unitTable()->size(), QSize(400, 398));
     QCOMPARE(grid->objectName(), QStringLiteral("grid"));
     QCOMPARE(grid->geometry(), QRect(13, 23, 1650, 357));
     QCOMPARE(grid->columnCount(), 11);
@@ -217,10 +185,10 @@ void UnitTableWindowTest::titlesAndLayout() {
 void UnitTableWindowTest::gridHintShowsWhileTheCalculatorIsActive() {
     Program program;
     program.click("kdwhs");
-    QVERIFY(program.form2->isVisible());
-    program.window->activateWindow();
-    QTRY_VERIFY(program.window->isActiveWindow());
-    QVERIFY(!program.form2->isActiveWindow());
+    QVERIFY(program.unitTable()->isVisible());
+    program.window()->activateWindow();
+    QTRY_VERIFY(program.window()->isActiveWindow());
+    QVERIFY(!program.unitTable()->isActiveWindow());
     QWidget* viewport = program.grid()->viewport();
     QTest::mouseMove(viewport, QPoint(60, 30));
     QTest::mouseMove(viewport, QPoint(62, 32));

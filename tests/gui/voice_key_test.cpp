@@ -2,68 +2,32 @@
 // calculator's voice and the saved setting together, and a silenced
 // calculator hands no prompt to the player.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "shell/computer_kov.h"
-#include "shell/picture_box.h"
+#include "program_rig.h"
 #include "shell/voice_player.h"
 
 using namespace orv;
 
 namespace {
 
-// The program started in a fresh system folder with the given settings file.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
+// The program with a record of the prompts its player starts.
+struct Program : testing::ProgramRig {
+    using ProgramRig::ProgramRig;
     std::unique_ptr<QSignalSpy> prompts;
-
-    explicit Program(const QByteArray& settings) {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        QFile file(dir.filePath("Numbrel.ini"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-    }
 
     Tcomputer_kov& start() {
         prompts.reset();
-        window = std::make_unique<Tcomputer_kov>();
-        window->show();
-        auto* player = window->findChild<VoicePlayer*>();
+        Tcomputer_kov& window = ProgramRig::start();
+        auto* player = window.findChild<VoicePlayer*>();
         if (player) prompts = std::make_unique<QSignalSpy>(player, &VoicePlayer::promptStarted);
-        return *window;
+        return window;
     }
 
-    // The value of a key in the file's "Setup" section, read as plain text.
-    QString savedSetup(const QString& key) const {
-        QFile file(dir.filePath("Numbrel.ini"));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-        bool inSetup = false;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            if (line.startsWith('['))
-                inSetup = line == QLatin1String("[Setup]");
-            else if (inSetup && line.startsWith(key + '='))
-                return line.mid(key.size() + 1);
-        }
-        return {};
-    }
-
-    bool lampShown() const { return !window->findChild<QWidget*>("sound_on")->isHidden(); }
-    bool voiceOn() const { return window->calculator().state().voiceOn; }
-
-    void click(const char* name, Qt::MouseButton button = Qt::LeftButton) const {
-        auto* key = window->findChild<PictureBox*>(name);
-        QVERIFY2(key, name);
-        QTest::mouseClick(key, button);
-    }
-    void clicks(const QStringList& names) const {
-        for (const QString& name : names) click(qPrintable(name));
-    }
+    bool lampShown() const { return ProgramRig::lampShown("sound_on"); }
+    bool voiceOn() const { return calc().state().voiceOn; }
 
     // The prompts started since the last call.
     QStringList takePrompts() {
@@ -166,7 +130,7 @@ void VoiceKeyTest::voiceOffSurvivesARestart() {
     Program program(kVoiceOn);
     program.start();
     program.click("voice");
-    program.window.reset();
+    program.stop();
 
     program.start();
     QVERIFY(program.prompts);

@@ -5,26 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "headless/recording_eval_host.h"
+
 namespace orv {
 namespace {
 
-class RecordingHost : public EvalHost {
-public:
-    explicit RecordingHost(bool degreesMode = true) : degrees_(degreesMode) {}
-    bool degrees() const override { return degrees_; }
-    void divisionByZero() override { ++divisionsByZero; }
-    void showErrorBox(const std::string& text, const std::string& caption) override {
-        boxes.push_back(caption + " " + text);
-    }
-    void processEvents() override { ++eventsProcessed; }
-
-    int divisionsByZero = 0;
-    int eventsProcessed = 0;
+// Each box as its caption and text, the way the user reads it.
+std::vector<std::string> boxesOf(const RecordingEvalHost& host) {
     std::vector<std::string> boxes;
-
-private:
-    bool degrees_;
-};
+    for (size_t i = 0; i < host.boxes.size(); ++i)
+        boxes.push_back(host.captions[i] + " " + host.boxes[i]);
+    return boxes;
+}
 
 // Steps until the text no longer changes (the panel's way of finishing).
 std::vector<std::string> stepsOf(std::string text, EvalHost& host) {
@@ -39,7 +31,7 @@ std::vector<std::string> stepsOf(std::string text, EvalHost& host) {
 }
 
 std::string reduced(const std::string& text, bool degrees = true) {
-    RecordingHost host(degrees);
+    RecordingEvalHost host(degrees);
     const auto steps = stepsOf(text, host);
     return steps.empty() ? text : steps.back();
 }
@@ -47,7 +39,7 @@ std::string reduced(const std::string& text, bool degrees = true) {
 const std::string kBox = std::string(kErrorCaption) + " " + kInvalidInputMessage;
 
 TEST(EvalFormula, WorkedExampleInDegreesTakesSixSteps) {
-    RecordingHost host;
+    RecordingEvalHost host;
     const std::vector<std::string> expected = {
         "2+8/49+0.017452406437284+SQRT(2.23606797749979,3)*2",
         "2+0.163265306122449+0.017452406437284+1.307660486011831*2",
@@ -84,7 +76,7 @@ TEST(EvalFormula, SingleSteps) {
         {"SQRT(1,2,3)", "SQRT(1,2,3)"},
     };
     for (const Case& c : cases) {
-        RecordingHost host;
+        RecordingEvalHost host;
         EXPECT_EQ(EvalFormula(c.text, true, host), c.next) << c.text;
         EXPECT_TRUE(host.boxes.empty()) << c.text;
     }
@@ -137,12 +129,12 @@ TEST(EvalFormula, FailuresGiveTheInvalidTextAndABoxWhenAsked) {
                              "SIN(1.2.3)", "SIN()",  "-8^0.5",    "0^-1",    "5*",
                              "+5",         "2+*3",   "SQRT(8,0)", "5)",      "9^99999"};
     for (const char* text : failing) {
-        RecordingHost quiet;
+        RecordingEvalHost quiet;
         EXPECT_EQ(EvalFormula(text, false, quiet), kInvalidExpression) << text;
         EXPECT_TRUE(quiet.boxes.empty()) << text;
-        RecordingHost loud;
+        RecordingEvalHost loud;
         EXPECT_EQ(EvalFormula(text, true, loud), kInvalidExpression) << text;
-        EXPECT_EQ(loud.boxes, std::vector<std::string>{kBox}) << text;
+        EXPECT_EQ(boxesOf(loud), std::vector<std::string>{kBox}) << text;
     }
 }
 
@@ -151,31 +143,31 @@ TEST(EvalFormula, FailuresGiveTheInvalidTextAndABoxWhenAsked) {
 TEST(EvalFormula, DegreeArgumentThatOverflowsFails) {
     const std::string huge(4932, '9');
     for (const char* name : {"SIN(", "COS(", "TAN(", "COT(", "SEC(", "CSC("}) {
-        RecordingHost host;
+        RecordingEvalHost host;
         EXPECT_EQ(EvalFormula(name + huge + ")", true, host), kInvalidExpression) << name;
-        EXPECT_EQ(host.boxes, std::vector<std::string>{kBox}) << name;
+        EXPECT_EQ(boxesOf(host), std::vector<std::string>{kBox}) << name;
     }
     EXPECT_NE(reduced("SIN(" + huge + ")", false), kInvalidExpression)
         << "radians need no conversion";
 }
 
 TEST(EvalFormula, ImplicitMultiplicationBeforeABracketFailsWithoutABox) {
-    RecordingHost host;
+    RecordingEvalHost host;
     EXPECT_EQ(EvalFormula("5(2)", true, host), kInvalidExpression);
     EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST(EvalFormula, FailureInsideABracketIsReportedByTheInnerStepAndKept) {
-    RecordingHost host;
+    RecordingEvalHost host;
     // Two minus signs: the root pass refuses the list, the bracket step then
     // evaluates "8,-3", which fails.
     EXPECT_EQ(EvalFormula("SQRT(8,-3)-1", false, host), "SQRT(无效的表达式!)-1");
-    EXPECT_EQ(host.boxes, std::vector<std::string>{kBox});
+    EXPECT_EQ(boxesOf(host), std::vector<std::string>{kBox});
     EXPECT_EQ(EvalFormula("SQRT(无效的表达式!)-1", false, host), "SQRT(无效的表达式!)-1");
 }
 
 TEST(EvalFormula, DivisionByZeroResetsTheCalculatorAndGoesOnWithZero) {
-    RecordingHost host;
+    RecordingEvalHost host;
     EXPECT_EQ(EvalFormula("1/0+5", true, host), "0+5");
     EXPECT_EQ(host.divisionsByZero, 1);
     EXPECT_EQ(EvalFormula("7/-0", true, host), "0");

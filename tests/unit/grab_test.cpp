@@ -9,20 +9,10 @@
 #include "calculator_rig.h"
 #include "formula/bracket_chains.h"
 #include "formula/operator_chain.h"
+#include "headless/recording_eval_host.h"
 
 namespace orv {
 namespace {
-
-class CountingHost : public EvalHost {
-public:
-    bool degrees() const override { return true; }
-    void divisionByZero() override { ++divisionsByZero; }
-    void showErrorBox(const std::string& text, const std::string&) override {
-        boxes.push_back(text);
-    }
-    int divisionsByZero = 0;
-    std::vector<std::string> boxes;
-};
 
 TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
     struct Case {
@@ -54,7 +44,7 @@ TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
         {" -+ x ", 1, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        CountingHost host;
+        RecordingEvalHost host;
         const GrabRun run = grabSelection(c.selection, captureModeFromNumber(c.capture), host);
         if (!c.formula) {
             EXPECT_FALSE(run.formula) << c.selection;
@@ -85,7 +75,7 @@ TEST(GrabEvaluation, BracketsLeftAroundANumberAreDropped) {
     } cases[] = {
         {"(5)", "5", 0}, {"((1+1))", "2", 1}, {"(((-2.50)))", "-2.5", 3}, {"(0-3)", "-3", 1}};
     for (const auto& c : cases) {
-        CountingHost host;
+        RecordingEvalHost host;
         const GrabEvaluation evaluation = evaluateGrabFormula(c.formula, host);
         EXPECT_EQ(evaluation.outcome, GrabOutcome::Number) << c.formula;
         EXPECT_EQ(evaluation.displayText, c.shown) << c.formula;
@@ -95,14 +85,14 @@ TEST(GrabEvaluation, BracketsLeftAroundANumberAreDropped) {
 
 TEST(GrabEvaluation, AFormulaThatEndsAsNoNumberFails) {
     for (const char* formula : {"(5", "5)", "(1+2", "(5)(6)", "(+)+1", "2(3+4)", "1+2)"}) {
-        CountingHost host;
+        RecordingEvalHost host;
         const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
         EXPECT_EQ(evaluation.outcome, GrabOutcome::NotANumber) << formula;
         EXPECT_TRUE(grabFailed(evaluation.outcome)) << formula;
         EXPECT_EQ(evaluation.displayText, "") << formula;
     }
     // Only the bracket's inner step reports its failure.
-    CountingHost host;
+    RecordingEvalHost host;
     EXPECT_EQ(evaluateGrabFormula("(+)+1", host).finalText, kInvalidExpression);
     EXPECT_EQ(host.boxes, std::vector<std::string>{kInvalidInputMessage});
 }
@@ -112,17 +102,17 @@ TEST(GrabEvaluation, BinaryJunkNeverPassesForANumber) {
     for (int i = 0; i < 300; ++i) {
         std::string junk(1 + random() % 200, '\0');
         for (char& c : junk) c = static_cast<char>(random());
-        CountingHost host;
+        RecordingEvalHost host;
         const GrabRun run = grabSelection(junk, captureModeFromNumber(1 + i % 4), host);
         if (!run.formula || run.evaluation.outcome != GrabOutcome::Number) continue;
         // Whatever passes must be what its formula's steps give.
-        CountingHost stepHost;
+        RecordingEvalHost stepHost;
         const GrabEvaluation steps =
             evaluateGrabFormula(*run.formula, stepHost, GrabPath::StepByStep);
         ASSERT_EQ(steps.outcome, GrabOutcome::Number) << *run.formula;
         EXPECT_EQ(run.evaluation.displayText, steps.displayText) << *run.formula;
     }
-    CountingHost host;
+    RecordingEvalHost host;
     const GrabRun unbalanced = grabSelection("\x01(5\x80", CaptureMode::Sum, host);
     ASSERT_TRUE(unbalanced.formula);
     EXPECT_EQ(*unbalanced.formula, "(5");
@@ -147,7 +137,7 @@ TEST(GrabKey, AFailedGrabShowsTheErrorTextAndLeavesTheEntry) {
 
 TEST(GrabEvaluation, DivisionByZeroIsReportedOncePerDivision) {
     for (GrabPath path : {GrabPath::Fastest, GrabPath::StepByStep}) {
-        CountingHost host;
+        RecordingEvalHost host;
         const GrabEvaluation evaluation = evaluateGrabFormula("8/0+1/0*3+7", host, path);
         EXPECT_EQ(evaluation.displayText, "7");
         EXPECT_EQ(host.divisionsByZero, 2);
@@ -158,7 +148,7 @@ TEST(GrabEvaluation, LongColumnsAreSummed) {
     std::string column;
     for (int i = 1; i <= 2000; ++i) column += std::to_string(i) + "\n";
     for (GrabPath path : {GrabPath::Fastest, GrabPath::StepByStep}) {
-        CountingHost host;
+        RecordingEvalHost host;
         const GrabRun run = grabSelection(column, CaptureMode::Sum, host, path);
         EXPECT_EQ(run.evaluation.displayText, "2001000");
         EXPECT_EQ(run.evaluation.steps, 1999);
@@ -170,7 +160,7 @@ TEST(GrabEvaluation, StepLimitEndsAFormulaThatNeverSettles) {
     // Not a text the grab builds, but one the steps never finish: the
     // bracket's list is left as it is, and the "+" keeps the loop going.
     const std::string formula = "SQRT(1,2,3)+1";
-    CountingHost host;
+    RecordingEvalHost host;
     const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
     EXPECT_EQ(evaluation.outcome, GrabOutcome::OutOfSteps);
     EXPECT_EQ(evaluation.steps, 256 + 3);
@@ -218,9 +208,9 @@ TEST(OperatorChain, GivesTheSameTextAsTheSteps) {
     const int chains = 5000;
     for (int i = 0; i < chains; ++i) {
         const std::string chain = randomChain(random);
-        CountingHost stepHost;
+        RecordingEvalHost stepHost;
         const GrabEvaluation steps = evaluateGrabFormula(chain, stepHost, GrabPath::StepByStep);
-        CountingHost fastHost;
+        RecordingEvalHost fastHost;
         const GrabEvaluation fast = evaluateGrabFormula(chain, fastHost, GrabPath::Fastest);
         ASSERT_EQ(fast.finalText, steps.finalText) << chain;
         ASSERT_EQ(fast.steps, steps.steps) << chain;
@@ -237,7 +227,7 @@ TEST(GrabEvaluation, WorkIsBoundedWhateverTheShape) {
     std::string formula = "(";
     while (formula.size() < kGrabByteLimit - 2) formula += "1+";
     formula += "1";
-    CountingHost host;
+    RecordingEvalHost host;
     const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
     EXPECT_EQ(evaluation.outcome, GrabOutcome::OutOfSteps);
     EXPECT_TRUE(grabFailed(evaluation.outcome));
@@ -248,7 +238,7 @@ TEST(GrabEvaluation, LongBracketedColumnsTakeTheShortcut) {
     std::string formula = "(";
     for (int i = 0; i < 3000; ++i) formula += "1/3+";
     formula += "1/3)*3";
-    CountingHost host;
+    RecordingEvalHost host;
     const GrabEvaluation evaluation = evaluateGrabFormula(formula, host);
     EXPECT_TRUE(evaluation.tookChainShortcut);
     EXPECT_EQ(evaluation.outcome, GrabOutcome::Number);
@@ -284,9 +274,9 @@ TEST(BracketChains, GiveTheSameTextAsTheSteps) {
     const int formulas = 1500;
     for (int i = 0; i < formulas; ++i) {
         const std::string formula = randomBracketed(random, 0);
-        CountingHost stepHost;
+        RecordingEvalHost stepHost;
         const GrabEvaluation steps = evaluateGrabFormula(formula, stepHost, GrabPath::StepByStep);
-        CountingHost fastHost;
+        RecordingEvalHost fastHost;
         const GrabEvaluation fast = evaluateGrabFormula(formula, fastHost, GrabPath::Fastest);
         ASSERT_EQ(fast.finalText, steps.finalText) << formula;
         ASSERT_EQ(fast.steps, steps.steps) << formula;

@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "headless/recording_eval_host.h"
+
 namespace orv {
 namespace {
 
-class BoxRecorder : public EvalHost {
-public:
-    bool degrees() const override { return true; }
-    void divisionByZero() override { ++divisionsByZero; }
-    void showErrorBox(const std::string& text, const std::string& caption) override {
-        EXPECT_EQ(caption, kErrorCaption);
-        boxes.push_back(text);
-    }
-    int divisionsByZero = 0;
-    std::vector<std::string> boxes;
-};
+// Every box the panel shows is an error box.
+void expectErrorCaptions(const RecordingEvalHost& host) {
+    EXPECT_EQ(host.captions, std::vector<std::string>(host.boxes.size(), kErrorCaption));
+}
 
 PanelFields typed(const std::string& formula) {
     return PanelFields{formula, formula, ""};
@@ -58,7 +53,7 @@ TEST(PanelCleanUp, BracketCountsAndNumberTest) {
 }
 
 TEST(PanelCompute, NormalModeRunsToTheNumberAndStepsItOnceMore) {
-    BoxRecorder host;
+    RecordingEvalHost host;
     const PanelRun run = computeFormula(typed(kExample), false, host);
     EXPECT_EQ(run.outcome, PanelOutcome::Number);
     ASSERT_EQ(run.steps.size(), 7u);
@@ -73,7 +68,7 @@ TEST(PanelCompute, NormalModeRunsToTheNumberAndStepsItOnceMore) {
 }
 
 TEST(PanelCompute, StepModeTakesOneStepPerClick) {
-    BoxRecorder host;
+    RecordingEvalHost host;
     PanelFields fields = typed(kExample);
     std::vector<PanelOutcome> outcomes;
     std::vector<std::string> shown;
@@ -107,7 +102,7 @@ TEST(PanelCompute, CleanedFormulasGiveTheirValues) {
         {"1/0+5", "5"},
     };
     for (const Case& c : cases) {
-        BoxRecorder host;
+        RecordingEvalHost host;
         const PanelRun run = computeFormula(typed(c.typed), false, host);
         EXPECT_EQ(run.outcome, PanelOutcome::Number) << c.typed;
         EXPECT_EQ(run.fields.formula, c.result) << c.typed;
@@ -116,32 +111,35 @@ TEST(PanelCompute, CleanedFormulasGiveTheirValues) {
 }
 
 TEST(PanelCompute, UnbalancedBracketsStopBeforeComputing) {
-    BoxRecorder host;
+    RecordingEvalHost host;
     const PanelRun run = computeFormula(typed("( 1+2"), false, host);
     EXPECT_EQ(run.outcome, PanelOutcome::UnbalancedBrackets);
     EXPECT_TRUE(run.steps.empty());
     EXPECT_EQ(run.fields.formula, "(1+2");
     EXPECT_EQ(host.boxes, std::vector<std::string>{kBracketMessage});
+    expectErrorCaptions(host);
 }
 
 TEST(PanelCompute, FailingStepEndsWithTheInvalidText) {
-    BoxRecorder host;
+    RecordingEvalHost host;
     const PanelRun run = computeFormula(typed("LN(0)+1"), false, host);
     EXPECT_EQ(run.outcome, PanelOutcome::NoNumber);
     EXPECT_EQ(run.fields.result, kInvalidExpression);
     EXPECT_EQ(run.steps.size(), 1u);
     EXPECT_EQ(host.boxes, std::vector<std::string>{kInvalidInputMessage});
+    expectErrorCaptions(host);
 }
 
 TEST(PanelCompute, FormulaThatNeverReducesStopsAfter256Steps) {
     for (const char* formula : {"ABC", "SECA(0)", "SQRT(8,-3)-1"}) {
-        BoxRecorder host;
+        RecordingEvalHost host;
         const PanelRun run = computeFormula(typed(formula), false, host);
         EXPECT_EQ(run.outcome, PanelOutcome::NoNumber) << formula;
         EXPECT_TRUE(run.stepLimitReached) << formula;
         EXPECT_EQ(run.steps.size(), static_cast<size_t>(kPanelStepLimit)) << formula;
         ASSERT_FALSE(host.boxes.empty()) << formula;
         EXPECT_EQ(host.boxes.back(), kNoResultMessage) << formula;
+        expectErrorCaptions(host);
     }
 }
 
@@ -150,17 +148,18 @@ TEST(PanelCompute, FailureOnTheLastAllowedStepStillGetsTheStepLimitBox) {
     std::string formula = "1";
     for (int i = 0; i < kPanelStepLimit - 1; ++i) formula += "+1";
     formula += "+";
-    BoxRecorder host;
+    RecordingEvalHost host;
     const PanelRun run = computeFormula(typed(formula), false, host);
     EXPECT_EQ(run.steps.size(), static_cast<size_t>(kPanelStepLimit));
     EXPECT_EQ(run.steps.back().from, "256+");
     EXPECT_EQ(run.fields.result, kInvalidExpression);
     EXPECT_EQ(run.outcome, PanelOutcome::NoNumber);
     EXPECT_EQ(host.boxes, (std::vector<std::string>{kInvalidInputMessage, kNoResultMessage}));
+    expectErrorCaptions(host);
 }
 
 TEST(PanelCompute, EmptyTextIsNeverANumber) {
-    BoxRecorder host;
+    RecordingEvalHost host;
     EXPECT_EQ(computeFormula(typed(""), false, host).outcome, PanelOutcome::Nothing);
 
     // "(( ))" cleans up to "()", whose step leaves nothing.

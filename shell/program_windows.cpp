@@ -1,0 +1,11 @@
+#include "shell/program_windows.h"
+
+namespace orv {
+
+ProgramWindows::ProgramWindows()
+    : form2(computer_kov.calculator().units(), computer_kov.calculator().state(), &computer_kov) {
+    computer_kov.setHelpWindow(&form1);
+    computer_kov.setUnitTableWindow(&form2);
+}
+
+}  // namespace orv
