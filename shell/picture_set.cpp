@@ -2,8 +2,9 @@
 
 #include "shell/jpeg_decoder.h"
 
-// The dense set is registered the first time a scaled screen asks for it, so
-// a calculator on an ordinary screen never touches it.
+// Naming the dense set here keeps it in the program (the shell is a static
+// library). Its data stays unread in the mapped program file until a scaled
+// screen asks for a picture of it.
 static void registerDenseResources() {
     Q_INIT_RESOURCE(pictures2x);
 }

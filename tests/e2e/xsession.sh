@@ -242,9 +242,12 @@ xs_load_glyphs() {
 
 # A cell that matches no glyph exactly may still be one that differs in a
 # few pixels by a shade (a server with another colour depth): accept the
-# glyph that differs in at most 4 pixels by more than 10%.
+# glyph that differs in at most 4 pixels by more than 10%. With XS_EXACT=1
+# only a pixel-for-pixel match counts.
+XS_EXACT=${XS_EXACT:-0}
 xs_near_glyph() {
     local cell=$1 character differing
+    [ "$XS_EXACT" = 1 ] && printf '?' && return 0
     for character in "${!XS_GLYPH_PICTURE[@]}"; do
         differing=$(/usr/bin/compare -metric AE -fuzz 10% "$cell" \
             "${XS_GLYPH_PICTURE[$character]}" null: 2>&1)
