@@ -3,41 +3,23 @@
 // named button that can be pressed, the display reads its whole text and its
 // lit lamps, and the dial offers the four bases.
 #include <QAccessible>
-#include <QLineEdit>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
+#include "program_rig.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
-#include "shell/help_window.h"
-#include "shell/picture_box.h"
-#include "shell/widgets/lcd_widget.h"
 
 using namespace orv;
 
 namespace {
 
-// The program started in a fresh system folder, voice off.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
-    std::unique_ptr<TForm1> help;
+// The program started as main() starts it, voice off.
+struct Program : testing::ProgramRig {
+    Program() { start(); }
 
-    Program() {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        {
-            QFile settings(dir.filePath(QStringLiteral("Numbrel.ini")));
-            if (settings.open(QIODevice::WriteOnly)) settings.write("[Setup]\nDevice_sound=0\n");
-        }
-        window = std::make_unique<Tcomputer_kov>();
-        help = std::make_unique<TForm1>();
-        window->setHelpWindow(help.get());
-        window->show();
-    }
     QAccessibleInterface* accessible(const char* name) const {
-        QObject* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        QObject* control = window()->findChild<QWidget*>(QString::fromLatin1(name));
         return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
     }
     QString displayReading() const { return accessible("screen_font")->text(QAccessible::Name); }
@@ -85,7 +67,7 @@ void FaceAccessibilityTest::everyKeyIsANamedButton() {
         // The hint is the description, so the right button's function is heard.
         const QString description = button->text(QAccessible::Description);
         if (!key.hint.empty())
-            QCOMPARE(description, program.window->findChild<QWidget*>(control)->toolTip());
+            QCOMPARE(description, program.window()->findChild<QWidget*>(control)->toolTip());
         if (key.hint.find("右键") != std::string_view::npos)
             QVERIFY2(description.contains(QStringLiteral("右键")), control.constData());
     }
@@ -129,7 +111,7 @@ void FaceAccessibilityTest::keysAreNamedAsSpoken() {
 void FaceAccessibilityTest::pressingAKeyWorksTheCalculator() {
     Program program;
     for (const char* key : {"k1", "k2", "kadd", "k3", "kdy"}) program.press(key);
-    QCOMPARE(QString::fromStdString(program.window->calculator().state().shownText),
+    QCOMPARE(QString::fromStdString(program.window()->calculator().state().shownText),
              QStringLiteral("15"));
 }
 
@@ -147,7 +129,7 @@ void FaceAccessibilityTest::displayReadsItsWholeTextAndLamps() {
 
     // A result longer than the 14 cells is read whole, not as the cells show it.
     for (const char* key : {"c", "k1", "kdiv", "k3", "kdy"}) program.press(key);
-    const std::string shown = program.window->calculator().state().shownText;
+    const std::string shown = program.window()->calculator().state().shownText;
     QVERIFY2(shown.size() > 14, shown.c_str());
     QVERIFY2(program.displayReading().startsWith(text(shown)),
              qPrintable(program.displayReading()));
