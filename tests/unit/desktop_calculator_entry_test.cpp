@@ -127,6 +127,16 @@ TEST_F(CalculatorEntry, AReadOnlyApplicationsFolderGivesTheFailureMessage) {
     EXPECT_FALSE(fs::exists(home("kcalc.desktop")));
 }
 
+// The same failure where permissions cannot stop the writer (the superuser):
+// a plain file stands where the applications folder should be.
+TEST_F(CalculatorEntry, AnApplicationsFolderThatCannotBeMadeGivesTheFailureMessage) {
+    writeFile(system("kcalc.desktop"), "[Desktop Entry]\nName=KCalc\nExec=kcalc\n");
+    writeFile(root_ / "home" / "applications", "not a folder\n");
+    const Replacement result = replaceSystemCalculator(dirs_, "/usr/bin/orvanta", true);
+    EXPECT_EQ(result.outcome, ReplaceOutcome::WriteFailed);
+    EXPECT_TRUE(fs::is_regular_file(root_ / "home" / "applications"));
+}
+
 TEST(ExecValue, QuotesAndEscapesAsDesktopEntriesRequire) {
     struct Case {
         const char* program;
