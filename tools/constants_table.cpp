@@ -15,21 +15,25 @@ constexpr std::array<std::string_view, kConstantColumns> kTitles{
 };
 
 // Rows 74 and 80 both hold silicon: the table has always listed it twice.
+// The physical constants keep their older values, except Planck's constant,
+// whose old text had lost a digit: it is the exact SI value now. The units of
+// the gravitational constant, Planck's constant and the acceleration of row
+// 14 are the dimensions of those quantities.
 constexpr std::array<ConstantRow, kConstantRows> kConstants{{
     {" π", "3.14159265359", ""},
     {" e", "2.71828183", ""},
     {" g", "9.81", ""},
     {"真空中的光速", "299792458", "米/秒"},
     {"一个电子带的电量", "1.60217733e-19", "库"},
-    {"万有引力常数", "6.67259e-11", "米^2/秒^-2/千克"},
+    {"万有引力常数", "6.67259e-11", "米^3/(千克·秒^2)"},
     {"阿伏伽德罗常数", "6.0221367e+23", "摩"},
-    {"普朗克常量", "6.620775e-34", "焦/秒"},
+    {"普朗克常量", "6.62607015e-34", "焦·秒"},
     {"标准情况下理想气体摩尔体积", "0.0224141", "米^3/摩"},
     {"标准大气压", "101325", "帕"},
     {"热功当量", "4.184", "焦/卡"},
     {"1天文单位", "149600000000", "米"},
     {"1光年", "9.4605e+15", "米"},
-    {"地球表面重力加速度(45°纬度处)", "9.8061", "米/秒"},
+    {"地球表面重力加速度(45°纬度处)", "9.8061", "米/秒^2"},
     {"地球的平均密度", "5.52", "克/立方厘米"},
     {"月球的平均密度", "3.36", "克/立方厘米"},
     {"太阳的平均密度", "1.41", "克/立方厘米"},
