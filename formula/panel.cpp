@@ -66,6 +66,13 @@ PanelRun computeFormula(PanelFields fields, bool stepMode, EvalHost& host) {
         return run;
     }
     fields.formula = cleanUpFormula(std::move(fields.formula));
+    // Only annotations or empty brackets: there is nothing to compute, and a
+    // result left from an earlier formula no longer belongs to the field.
+    if (fields.formula.empty()) {
+        showResult(fields, "");
+        run.fields = std::move(fields);
+        return run;
+    }
     if (!bracketsBalanced(fields.formula)) {
         host.showErrorBox(kBracketMessage, kErrorCaption);
         run.outcome = PanelOutcome::UnbalancedBrackets;
@@ -79,7 +86,15 @@ PanelRun computeFormula(PanelFields fields, bool stepMode, EvalHost& host) {
         showResult(fields, step.to);
         ++counter;
         const bool failed = step.to == kInvalidExpression;
+        const bool emptied = step.to.empty();
         run.steps.push_back(std::move(step));
+        // A step that leaves nothing ("()" does) ends it as the clean-up
+        // would: nothing to compute. Going on would restart from the typed
+        // text and empty it again until the step limit.
+        if (emptied) {
+            run.fields = std::move(fields);
+            return run;
+        }
         if (wasNumber || failed || stepMode) break;
     } while (counter < kPanelStepLimit);
     // Whatever ended the last of 256 steps, a text that is still no number

@@ -50,7 +50,8 @@ struct PanelFields {
 };
 
 enum class PanelOutcome {
-    Nothing,             // the formula was empty: nothing happened
+    Nothing,             // the formula was empty, or the clean-up or a step left
+                         // nothing of it (then the result field is emptied too)
     UnbalancedBrackets,  // the bracket box was shown; nothing was computed
     Number,              // the formula ended as a number: show it
     NoNumber,            // a failure, the step limit, or one step of step mode

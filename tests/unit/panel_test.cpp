@@ -162,17 +162,20 @@ TEST(PanelCompute, EmptyTextIsNeverANumber) {
     RecordingEvalHost host;
     EXPECT_EQ(computeFormula(typed(""), false, host).outcome, PanelOutcome::Nothing);
 
-    // "(( ))" cleans up to "()", whose step leaves nothing.
-    const PanelRun emptied = computeFormula(typed("(( ))"), false, host);
-    EXPECT_EQ(emptied.outcome, PanelOutcome::NoNumber);
-    EXPECT_EQ(emptied.fields.formula, "");
-
-    // A shown result that empties the field sends the panel back to the typed
-    // text, which empties again: the step limit ends it.
-    const PanelRun cycling = computeFormula(PanelFields{"(( ))", "(( ))", "5"}, false, host);
-    EXPECT_EQ(cycling.outcome, PanelOutcome::NoNumber);
-    EXPECT_TRUE(cycling.stepLimitReached);
-    EXPECT_EQ(cycling.steps[1].from, "(( ))");
+    // Annotations only, or brackets with nothing inside (the clean-up leaves
+    // "()" of "(( ))", whose step leaves nothing): nothing to compute, no box,
+    // and an earlier result leaves the result field, so the next click
+    // starts from the typed text again instead of cycling to the step limit.
+    for (const char* formula : {"(( ))", "（注解）", "()"}) {
+        for (bool stepMode : {false, true}) {
+            const PanelRun run = computeFormula(PanelFields{formula, formula, "5"}, stepMode, host);
+            EXPECT_EQ(run.outcome, PanelOutcome::Nothing) << formula;
+            EXPECT_LE(run.steps.size(), 1u) << formula;
+            EXPECT_EQ(run.fields.result, "") << formula;
+            EXPECT_EQ(run.fields.formula, formula) << formula;
+        }
+    }
+    EXPECT_TRUE(host.boxes.empty());
 
     EXPECT_EQ(computeFormula(typed("-"), false, host).outcome, PanelOutcome::NoNumber);
 }
