@@ -83,6 +83,7 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     buildKeys();
     buildDisplay();
     buildMenus();
+    buildPanels();
 
     firstShowDone_ = false;
     buildTrayIcon();
@@ -202,6 +203,7 @@ void Tcomputer_kov::loadSettings() {
     state.voiceOn = loaded.voice;
     calc_.setLamp(Lamp::SoundOn, state.voiceOn);
     state.angleDegrees = loaded.degrees;
+    loadTaxPanelFields(loaded.taxBase, loaded.taxDeductions);
     calc_.setLamp(Lamp::AngleJd, state.angleDegrees);
     calc_.setLamp(Lamp::AngleHd, !state.angleDegrees);
 }

@@ -23,8 +23,11 @@ class QSystemTrayIcon;
 
 namespace orv {
 
+class ConstantsGrid;
+class FormulaPanel;
 class LcdWidget;
 class PictureBox;
+class TaxPanel;
 class VoicePlayer;
 class WindowBeneath;
 
@@ -83,6 +86,14 @@ public:
     // The region applied last (the outline or the small window's rectangle).
     const QRegion& appliedShape() const { return appliedShape_; }
     QMenu* displayMenu() const { return popupMenu1_; }
+
+    // The panels over the face (panels.cpp): the formula panel, the
+    // income-tax panel and the constants grid.
+    void N9Click();
+    void N19Click();
+    FormulaPanel* formulaPanel() const { return bdsJs_; }
+    TaxPanel* taxPanel() const { return grsdsPanel_; }
+    ConstantsGrid* constantsGrid() const { return girdCs_; }
     QMenu* trayMenu() const { return trayPopMenu_; }
 
     // Cuts the window to the calculator's outline (shape(Image1)).
@@ -117,6 +128,10 @@ private:
     void buildTrayIcon();
     void applyIcons();
     void loadSettings();
+    void buildPanels();
+    void loadTaxPanelFields(const std::string& base, const std::string& deductions);
+    // Key preview is on again once no panel that is typed into is open.
+    void panelClosed();
     void loadPictures();
     void loadSetPictures();
     QImage decodePicture(const QString& name);
@@ -137,6 +152,7 @@ private:
     void reassertStayOnTop();
     void applyWindowFlags();
     void applyRegion(const QRegion& region);
+    void keepFaceOnScreen();
 
     // What the port asks of the window (through port_).
     friend class WindowPort;
@@ -198,6 +214,9 @@ private:
     QMenu* trayPopMenu_ = nullptr;
     QHash<QString, QAction*> menuItems_;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    FormulaPanel* bdsJs_ = nullptr;
+    TaxPanel* grsdsPanel_ = nullptr;
+    ConstantsGrid* girdCs_ = nullptr;
     VoicePlayer* voice_ = nullptr;
     std::unique_ptr<WindowBeneath> beneath_;
 

@@ -150,10 +150,6 @@ void Tcomputer_kov::unitTableChanged() {
     refreshUnitTableWindow();
 }
 
-// The window has no constants grid yet (it comes with the panels): until
-// then the right click on the constant keys shows nothing here.
-void Tcomputer_kov::showConstantsTable(bool) {}
-
 void WindowPort::drawDisplay(const std::string& text) {
     window_.drawDisplay(text);
 }

@@ -43,7 +43,7 @@ const MenuEntry kDisplayMenu[] = {
 
 // Items whose windows are not part of this program yet.
 bool awaitsItsWindow(std::string_view name) {
-    return name == "N9" || name == "N19" || name == "N12";
+    return name == "N12";
 }
 
 // A picture from the 1x set, with its dense twin when the screen is scaled.
@@ -183,7 +183,20 @@ void Tcomputer_kov::screen_fontClick() {
     shape();
     miniWindowOn_ = false;
     drag_ = DragState{};
+    keepFaceOnScreen();
     if (form2_) form2_->move(pos() + QPoint(20, 20));
+}
+
+// The small window may sit at a screen edge; the whole face it grows back
+// into must be on the screen, keys included.
+void Tcomputer_kov::keepFaceOnScreen() {
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) return;
+    const QRect area = where->availableGeometry();
+    const QSize face(kFaceRect.width, kFaceRect.height);
+    const int left = std::max(area.left(), std::min(x(), area.right() + 1 - face.width()));
+    const int top = std::max(area.top(), std::min(y(), area.bottom() + 1 - face.height()));
+    if (left != x() || top != y()) move(left, top);
 }
 
 void Tcomputer_kov::screen_fontMouseDown(QPoint) {

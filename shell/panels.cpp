@@ -1,0 +1,70 @@
+// The panels that lie over the face: opening them from the display's menu
+// and the pi key, and the keyboard they take while open.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+
+#include "shell/computer_kov.h"
+#include "shell/constants_grid.h"
+#include "shell/formula_panel.h"
+#include "shell/labeled_edit.h"
+#include "shell/qt_text.h"
+#include "shell/tax_panel.h"
+#include "tools/income_tax.h"
+
+namespace orv {
+
+void Tcomputer_kov::buildPanels() {
+    girdCs_ = new ConstantsGrid(this);
+    connect(girdCs_, &ConstantsGrid::cellChosen, this,
+            [this](int column, int row) { calc_.gird_csSelectCell(column, row); });
+    connect(girdCs_, &ConstantsGrid::mouseLeft, this,
+            [this] { calc_.state().constantsTableVisible = false; });
+
+    bdsJs_ = new FormulaPanel(calc_, this);
+    connect(bdsJs_, &FormulaPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
+    grsdsPanel_ = new TaxPanel(
+        [this](const std::string& key, const std::string& text) { calc_.saveSetting(key, text); },
+        this);
+    connect(grsdsPanel_, &TaxPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
+
+    connect(menuItems_.value(QStringLiteral("N9")), &QAction::triggered, this,
+            &Tcomputer_kov::N9Click);
+    connect(menuItems_.value(QStringLiteral("N19")), &QAction::triggered, this,
+            &Tcomputer_kov::N19Click);
+}
+
+// Each load raises the field's writer when it changes the text, as a user's
+// edit would: a first start stores an empty base, then "1600".
+void Tcomputer_kov::loadTaxPanelFields(const std::string& base, const std::string& deductions) {
+    grsdsPanel_->base()->setText(qText(base));
+    if (grsdsPanel_->base()->text().isEmpty()) grsdsPanel_->base()->setText(qText(kDefaultTaxBase));
+    grsdsPanel_->deductions()->setText(qText(deductions));
+}
+
+void Tcomputer_kov::N9Click() {
+    keyPreview_ = false;
+    bdsJs_->open(QGuiApplication::clipboard()->text());
+}
+
+void Tcomputer_kov::N19Click() {
+    keyPreview_ = false;
+    grsdsPanel_->open();
+}
+
+// With both panels open, closing one leaves the other's fields to the keys.
+void Tcomputer_kov::panelClosed() {
+    keyPreview_ = bdsJs_->isHidden() && grsdsPanel_->isHidden();
+}
+
+void Tcomputer_kov::showConstantsTable(bool visible) {
+    if (visible) {
+        girdCs_->move(ConstantsGrid::kShownAt);
+        girdCs_->show();
+        girdCs_->raise();
+    } else {
+        girdCs_->hide();
+    }
+}
+
+}  // namespace orv

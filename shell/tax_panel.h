@@ -1,0 +1,48 @@
+#pragma once
+// The income-tax panel over the face: salary, tax-free base and other
+// deductions in, pay after tax and tax out. The base and the deductions are
+// stored on every change; the calculator's own number is never touched.
+#include <QFrame>
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace orv {
+
+class LabeledEdit;
+
+class TaxPanel : public QFrame {
+    Q_OBJECT
+public:
+    // `store(key, text)` writes one settings key (the calculator's saveSetting).
+    using Store = std::function<void(const std::string& key, const std::string& text)>;
+    TaxPanel(Store store, QWidget* parent);
+
+    static constexpr QPoint kShownAt{8, 150};
+
+    // Opening (the caller switches key preview off first): shows the panel
+    // and puts the focus in the salary field.
+    void open();
+    // "计  算" and "关  闭".
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    LabeledEdit* salary() const { return edits_[0]; }
+    LabeledEdit* base() const { return edits_[1]; }
+    LabeledEdit* deductions() const { return edits_[2]; }
+    LabeledEdit* payAfterTax() const { return edits_[3]; }
+    LabeledEdit* tax() const { return edits_[4]; }
+
+signals:
+    void closedByButton();
+
+private:
+    void buildFields(QGroupBox* group);
+    void buildButtons(QGroupBox* group);
+
+    Store store_;
+    LabeledEdit* edits_[5] = {};
+};
+
+}  // namespace orv
