@@ -18,6 +18,8 @@ public:
     QPlainTextEdit* memo() const { return memo1_; }
 
 private:
+    void alignKeyboardTable();
+
     QPlainTextEdit* memo1_;
 };
 
