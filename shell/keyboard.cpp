@@ -35,12 +35,15 @@ void Tcomputer_kov::FormKeyUp(int virtualKey) {
 
 // A key event travels from the focused widget up to its window; only its
 // first stop counts, so a key propagated to the parent is not mapped twice.
+// The unit table window hands the keys it is given on to the calculator.
 bool Tcomputer_kov::isFirstKeyReceiver(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
+    if (!widget) return false;
+    QWidget* top = widget->window();
+    if (top != this && (!form2_ || top != form2_.data())) return false;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == this) return widget == focus;
-    return widget == this;
+    if (focus && focus->window() == top) return widget == focus;
+    return widget == top;
 }
 
 bool Tcomputer_kov::eventFilter(QObject* watched, QEvent* event) {

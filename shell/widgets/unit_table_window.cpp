@@ -48,6 +48,8 @@ TForm2::TForm2(UnitTable& units, const CalcState& state, const QWidget* mainWind
     // Opening the table leaves the keyboard with the calculator, so typing
     // goes on while the table follows the number.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A click on it leaves the keyboard there too.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     // So the grid's hint shows although the table never has the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(kClientWidth, kClientHeight);
