@@ -101,6 +101,49 @@ expect_lcd "typed 456 Backspace - 50 keypad-Enter" "-5"
 xdotool key 1 2 3 4 5 6 7 8 9 0 1 2 3 4
 expect_lcd "typed 14 digits" "12345678901234"
 
+# The panels over the face, one pass through each. The display menu's
+# formula item is this many presses of Down from the menu's top.
+XS_MENU_DOWNS_FORMULA=3
+# Constants: the right button on pi opens the grid; a value cell enters its
+# value; the mouse leaving the grid hides it.
+xdotool key Escape
+xdotool mousemove "$((XS_WX + 141))" "$((XS_WY + 357))" click 3
+xs_wait_pixel 380 300 "#FFFFE1" 3000 || fail "the right button on pi did not open the constants grid"
+# Row 4 (the speed of light), value column.
+xs_click 240 178
+expect_lcd "constants grid row 4" "299792458"
+xdotool mousemove "$((XS_WX + 200))" "$((XS_WY + 420))"
+xs_poll 3000 xs_pixel_is_not 380 300 "#FFFFE1" || fail "the constants grid stayed open after the mouse left it"
+
+# Formula panel: opened from the display's menu with the clipboard's text
+# pasted in; Enter computes; typed keys stay in its field; its close button
+# gives the keyboard back.
+printf '2(3+4)' | xclip -selection clipboard -i 2>/dev/null
+xs_display_menu_item "$XS_MENU_DOWNS_FORMULA" || fail "the display menu did not open"
+xs_wait_pixel 208 269 "#C0DCC0" 3000 || fail "the formula panel did not open"
+xdotool key Return
+expect_lcd "formula panel 2(3+4) Enter" "14"
+xdotool key 5 plus 1
+sleep 0.3
+expect_lcd "typed into the formula panel" "14"
+xs_click 371 361
+xs_poll 3000 xs_pixel_is_not 208 269 "#C0DCC0" || fail "the formula panel did not close"
+xdotool key Escape
+expect_lcd "Esc after closing the formula panel" "0."
+
+# Income-tax panel: the salary typed into its field, computed, closed.
+face_there=$(xs_pixel 316 238)
+xs_display_menu_item "$((XS_MENU_DOWNS_FORMULA + 1))" || fail "the display menu did not open"
+xs_poll 3000 xs_pixel_is_not 316 238 "$face_there" || fail "the income-tax panel did not open"
+xdotool key 5 0 0 0 Return
+xs_click 205 210
+sleep 0.3
+expect_lcd "typed into the tax panel" "0."
+grep -q "^Device_gs1600=1600" "$XS_TMP/system/Numbrel.ini" || fail "the tax base was not stored"
+xs_click 205 282
+xdotool key 7
+expect_lcd "typed 7 after closing the tax panel" "7"
+
 xs_process_alive "$XS_APP_PID" || fail "the calculator exited during the test"
 echo "took $(($(xs_now_ms) - start)) ms"
 [ "$failures" -eq 0 ]

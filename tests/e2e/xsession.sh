@@ -301,3 +301,29 @@ xs_lcd_shows() {
 # xs_wait_lcd TEXT TIMEOUT_MS: waits until the LCD shows TEXT; XS_LCD_TEXT
 # holds the last text read.
 xs_wait_lcd() { xs_poll "$2" xs_lcd_shows "$1"; }
+
+# The calculator's visible windows (the main window, its menus, other windows).
+xs_visible_windows() { xdotool search --all --onlyvisible --pid "$XS_APP_PID" 2>/dev/null; }
+xs_menu_shown() { [ "$(xs_visible_windows | wc -l)" -gt "$XS_WINDOWS_BEFORE" ]; }
+
+# xs_display_menu_item DOWNS: right-clicks the display and chooses the item
+# reached by DOWNS presses of the Down key (disabled items are passed over).
+xs_display_menu_item() {
+    XS_WINDOWS_BEFORE=$(xs_visible_windows | wc -l)
+    xdotool mousemove "$((XS_WX + 200 * XS_SCALE))" "$((XS_WY + 75 * XS_SCALE))" click 3
+    xs_poll 3000 xs_menu_shown || return 1
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+}
+
+# xs_pixel X Y: the colour at window coordinates, as #RRGGBB.
+xs_pixel() {
+    xs_screenshot "$XS_TMP/pixel.png" || return 1
+    /usr/bin/convert "$XS_TMP/pixel.png" -crop "1x1+$((XS_WX + $1 * XS_SCALE))+$((XS_WY + $2 * XS_SCALE))" \
+        -depth 8 -format '#%[hex:u.p{0,0}]' info: 2>/dev/null | cut -c1-7
+}
+xs_pixel_is() { [ "$(xs_pixel "$1" "$2")" = "$3" ]; }
+xs_pixel_is_not() { [ "$(xs_pixel "$1" "$2")" != "$3" ]; }
+# xs_wait_pixel X Y COLOUR TIMEOUT_MS
+xs_wait_pixel() { xs_poll "$4" xs_pixel_is "$1" "$2" "$3"; }
