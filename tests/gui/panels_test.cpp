@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "program_rig.h"
 #include "shell/computer_kov.h"
 #include "shell/constants_grid.h"
 #include "shell/formula_panel.h"
@@ -28,35 +29,23 @@ using namespace orv;
 
 namespace {
 
-// One start of the program in a fresh system folder, voice off.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
-
-    explicit Program(const QByteArray& settings = "[Setup]\nDevice_sound=0\n") {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        QFile file(dir.filePath(QStringLiteral("Numbrel.ini")));
-        if (file.open(QIODevice::WriteOnly)) file.write(settings);
-    }
-    QByteArray settingsFile() const {
-        QFile file(dir.filePath(QStringLiteral("Numbrel.ini")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+// The program as main() wires it, with the panels' handles.
+struct Program : orv::testing::ProgramRig {
+    QByteArray settingsFile() const { return readFile(QStringLiteral("Numbrel.ini")); }
     Tcomputer_kov& start() {
-        window = std::make_unique<Tcomputer_kov>();
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
-        return *window;
+        Tcomputer_kov& started = ProgramRig::start();
+        started.activateWindow();
+        if (!QTest::qWaitForWindowActive(&started)) qWarning("window not active");
+        return started;
     }
-    CalcState& state() const { return window->calculator().state(); }
+    CalcState& state() const { return window()->calculator().state(); }
     QString shown() const { return QString::fromStdString(state().shownText); }
     void menu(const char* item) const {
-        window->displayMenu()->findChild<QAction*>(QLatin1String(item))->trigger();
+        window()->displayMenu()->findChild<QAction*>(QLatin1String(item))->trigger();
     }
     template <typename T>
     T* child(const char* name) const {
-        return window->findChild<T*>(QLatin1String(name));
+        return window()->findChild<T*>(QLatin1String(name));
     }
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) const {
         QWidget* widget = child<QWidget>(name);
@@ -67,7 +56,7 @@ struct Program {
     // text arrives as an input method commits it.
     void type(const QString& text) const {
         QWidget* focus = QApplication::focusWidget();
-        QWidget* receiver = focus ? focus : window.get();
+        QWidget* receiver = focus ? focus : window();
         for (const QChar c : text) {
             if (c.unicode() < 128) {
                 QTest::keyClicks(receiver, QString(c));
@@ -481,7 +470,7 @@ void PanelsTest::taxFieldsAreStoredOnEveryChange() {
     QVERIFY(program.settingsFile().contains("Device_gs1600=35"));
     QTest::keyClicks(panel->deductions(), QStringLiteral("120"));
     QVERIFY(program.settingsFile().contains("Device_gs_0=120"));
-    program.window.reset();
+    program.stop();
 
     // Read back at the next start.
     Tcomputer_kov& again = program.start();
@@ -491,7 +480,7 @@ void PanelsTest::taxFieldsAreStoredOnEveryChange() {
     again.taxPanel()->base()->clear();
     QVERIFY(program.settingsFile().contains("Device_gs1600=\n") ||
             program.settingsFile().contains("Device_gs1600=\r\n"));
-    program.window.reset();
+    program.stop();
     QCOMPARE(program.start().taxPanel()->base()->text(), QStringLiteral("1600"));
 }
 

@@ -2,10 +2,9 @@
 // calculator, and the full face grown back from the small window at a
 // screen corner lies on the screen.
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
+#include "program_rig.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/picture_box.h"
@@ -17,22 +16,9 @@ using namespace orv;
 
 namespace {
 
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
-    std::unique_ptr<TForm2> form2;
-
-    Program() {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        QFile settings(dir.filePath(QStringLiteral("Numbrel.ini")));
-        if (settings.open(QIODevice::WriteOnly)) settings.write("[Setup]\nDevice_sound=0\n");
-        window = std::make_unique<Tcomputer_kov>();
-        Calculator& calc = window->calculator();
-        form2 = std::make_unique<TForm2>(calc.units(), calc.state(), window.get());
-        window->setUnitTableWindow(form2.get());
-        window->show();
-    }
-    QString shown() const { return QString::fromStdString(window->calculator().state().shownText); }
+struct Program : orv::testing::ProgramRig {
+    Program() { start(); }
+    QString shown() const { return QString::fromStdString(calc().state().shownText); }
 };
 
 }  // namespace
@@ -48,21 +34,21 @@ private slots:
 
 void WindowReachTest::unitTableHandsKeysOn() {
     Program program;
-    QTest::mouseClick(program.window->findChild<PictureBox*>("kdwhs"), Qt::LeftButton);
-    QVERIFY(program.form2->isVisible());
-    QVERIFY(program.form2->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QTest::mouseClick(program.window()->findChild<PictureBox*>("kdwhs"), Qt::LeftButton);
+    QVERIFY(program.unitTable()->isVisible());
+    QVERIFY(program.unitTable()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     // Keys that arrive at the table anyway (a click put its grid in focus).
-    UnitGrid* grid = program.form2->grid();
+    UnitGrid* grid = program.unitTable()->grid();
     const QRect cell = grid->visualRect(grid->model()->index(0, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    program.form2->activateWindow();
+    program.unitTable()->activateWindow();
     QWidget* receiver = QApplication::focusWidget();
-    if (!receiver || receiver->window() != program.form2.get()) receiver = program.form2.get();
+    if (!receiver || receiver->window() != program.unitTable()) receiver = program.unitTable();
     QTest::keyClick(receiver, Qt::Key_4);
     QTest::keyClick(receiver, Qt::Key_2);
     QCOMPARE(program.shown(), QStringLiteral("42"));
     // Each key once: the calculator's own window maps only its own keys.
-    QTest::keyClick(program.window.get(), Qt::Key_7);
+    QTest::keyClick(program.window(), Qt::Key_7);
     QCOMPARE(program.shown(), QStringLiteral("427"));
 }
 
@@ -75,7 +61,7 @@ void WindowReachTest::restoredFaceStaysOnScreen_data() {
 void WindowReachTest::restoredFaceStaysOnScreen() {
     QFETCH(QString, corner);
     Program program;
-    Tcomputer_kov& window = *program.window;
+    Tcomputer_kov& window = *program.window();
     auto* lcd = window.findChild<LcdWidget*>("screen_font");
     QTest::mouseClick(lcd, Qt::LeftButton);
     QVERIFY(window.miniWindowOn());
