@@ -142,7 +142,11 @@ SettingsWrite SettingsFile::write(std::string_view key, std::string_view value) 
     const std::optional<std::string> old = readAll(path);
     // A file we cannot read would lose its other lines.
     if (!old) return SettingsWrite::Failed;
-    const std::string bytes = setIniValue(*old, kSetupSection, key, escapeIniValue(value));
+    const std::string stored = escapeIniValue(value);
+    const std::string bytes = setIniValue(*old, kSetupSection, key, stored);
+    // A file the reader cannot see the key in (it stops at a NUL byte) would
+    // lose the value silently on every write: say it failed instead.
+    if (iniValue(bytes, kSetupSection, key) != stored) return SettingsWrite::Failed;
     // Refused rather than turning the file into one the next start would not read.
     if (bytes.size() > kSettingsFileLimit) return SettingsWrite::Failed;
     switch (replaceThroughTemporary(path, bytes)) {

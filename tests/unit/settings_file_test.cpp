@@ -221,6 +221,22 @@ TEST(SettingsWrite, ReportsFailureOnlyWhenTheFileCouldNotBeWritten) {
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "no temporary left";
 }
 
+// Found by fuzzing: the reader stops at a NUL byte, so a key written after
+// one was reported as saved yet never read back.
+TEST(SettingsWrite, AFileTheReaderCannotSeeTheKeyInIsLeftAndTheWriteFails) {
+    TempDir dir;
+    const std::string hidden("\0\0[Setup]\nDevice_point=3\n", 25);
+    put(dir.file(), hidden);
+    const SettingsFile file(dir.file());
+    EXPECT_EQ(file.write(setup::kPrecision, "-1"), SettingsWrite::Failed);
+    EXPECT_EQ(slurp(dir.file()), hidden);
+
+    const std::string late("[Setup]\nDevice_point=3\n\0tail", 28);
+    put(dir.file(), late);
+    EXPECT_EQ(file.write(setup::kPrecision, "-1"), SettingsWrite::Written);
+    EXPECT_EQ(file.read().text(setup::kPrecision), "-1");
+}
+
 TEST(SettingsFile, AFileOverOneMegabyteIsNeitherReadNorRewritten) {
     TempDir dir;
     std::string big = "[Setup]\nDevice_sound=0\n";
