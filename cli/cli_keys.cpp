@@ -1,8 +1,11 @@
 // orvanta-cli keys: a fresh calculator, keys pressed in order, one JSON
 // object per key with everything the face would show.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@
 #include "engine/calculator.h"
 #include "headless/headless_face.h"
 #include "headless/key_script.h"
+#include "settings/banner_text.h"
 #include "words/output_form.h"
 
 namespace orv::cli {
@@ -69,15 +73,20 @@ void printState(const std::string& key, const Calculator& calc, const HeadlessFa
     std::cout << json.finish() << "\n";
 }
 
-// The first line of the banner file, when the system folder has one.
+// The banner the desktop program would show: the first line of the banner
+// file in the system folder, read as the desktop reads it; the default line
+// when there is no such file (the desktop would create it with that line); an
+// empty line when it cannot be read. Nothing is created here.
 std::optional<std::string> bannerFromSystemDir() {
     const char* dir = std::getenv("ORVANTA_SYSTEM_DIR");
     if (!dir) return std::nullopt;
-    std::ifstream file(std::string(dir) + "/Brelnum.ini");
-    std::string line;
-    if (!file || !std::getline(file, line)) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    const std::filesystem::path path = std::filesystem::path(dir) / kBannerFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, error)) return std::string();
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return bannerLineOf(bytes);
 }
 
 struct KeysOptions {

@@ -1,5 +1,9 @@
 #pragma once
-// One JSON object on one line, members in the order they are added.
+// One JSON object on one line, members in the order they are added. Every
+// string comes out as valid UTF-8: bytes that are not (a clipboard text, a
+// banner file) are written as U+FFFD, so a reader never meets a line it
+// cannot parse.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -7,16 +11,13 @@ namespace orv::cli {
 
 class JsonLine {
 public:
-    void text(const char* name, const std::string& value);
-    void number(const char* name, long value);
-    void list(const char* name, const std::vector<std::string>& values);
-    std::string finish() { return out_ + "}"; }
+    void text(const char* name, const std::string& value) { object_[name] = value; }
+    void number(const char* name, long value) { object_[name] = value; }
+    void list(const char* name, const std::vector<std::string>& values) { object_[name] = values; }
+    std::string finish() const;
 
 private:
-    void member(const char* name);
-    std::string out_ = "{";
+    nlohmann::ordered_json object_ = nlohmann::ordered_json::object();
 };
-
-std::string jsonQuoted(const std::string& text);
 
 }  // namespace orv::cli

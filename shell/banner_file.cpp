@@ -2,23 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace orv {
 
 namespace {
-
-QString decodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    QStringDecoder gbk("GBK");
-    if (gbk.isValid()) {
-        text = gbk.decode(bytes);
-        if (!gbk.hasError()) return text;
-    }
-    return QString::fromUtf8(bytes);
-}
 
 bool createBanner(const QString& path, const QString& defaultLine) {
     QFile file(path);
@@ -30,12 +17,8 @@ bool createBanner(const QString& path, const QString& defaultLine) {
 }  // namespace
 
 QString bannerLineOf(const QByteArray& bytes) {
-    QString text = decodeText(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    QString line = end < 0 ? text : text.left(end);
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    return line;
+    return QString::fromStdString(
+        bannerLineOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 Banner readBanner(const QString& path, const QString& defaultLine) {

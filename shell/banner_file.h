@@ -2,9 +2,9 @@
 // The banner file: its first line is the idle text of the formula line.
 #include <QString>
 
-namespace orv {
+#include "settings/banner_text.h"
 
-inline constexpr char kBannerFileName[] = "Brelnum.ini";
+namespace orv {
 
 struct Banner {
     bool usable = false;  // false: it could neither be created nor read
@@ -12,8 +12,7 @@ struct Banner {
 };
 
 // Reads the banner file `path`, creating it with the default line when it is
-// missing. UTF-8; a file that is not valid UTF-8 is read as GBK when the
-// platform can decode GBK (files written by older versions).
+// missing. Its text is read as orvanta-cli reads it (bannerLineOf).
 Banner readBanner(const QString& path, const QString& defaultLine);
 
 // The first line of the file's bytes, without its line end.

@@ -162,13 +162,13 @@ void ShellLogicTest::bannerLine_data() {
     QTest::newRow("UTF-8 with BOM")
         << QByteArray("\xef\xbb\xbf\xe6\xac\xa2\n") << QString::fromUtf8("欢");
     QTest::newRow("GBK") << QByteArray("\xbb\xb6\xd3\xad\r\n") << QString::fromUtf8("欢迎");
+    QTest::newRow("neither UTF-8 nor GBK")
+        << QByteArray("a\xff\n") << QString::fromUtf8("a\xef\xbf\xbd");
 }
 
 void ShellLogicTest::bannerLine() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, line);
-    if (QString(QTest::currentDataTag()) == "GBK" && !QStringDecoder("GBK").isValid())
-        QSKIP("no GBK decoder on this platform");
     QCOMPARE(bannerLineOf(bytes), line);
 }
 
