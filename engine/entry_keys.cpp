@@ -58,6 +58,9 @@ void Calculator::kpMouseDown(MouseButton button) {
     if (button != MouseButton::Left) return;
     if (settings_.separators && s_.radixMode == Radix::Dec && s_.entryText.size() > 10) return;
     if (s_.radixMode != Radix::Dec || s_.entryText == "-" || s_.pointEntered) return;
+    // A result a function key stored may hold a point that a precision of 0
+    // kept off the display, so pointEntered was never set: one point only.
+    if (s_.entryText.find('.') != std::string::npos) return;
     if (s_.entryText.empty())
         s_.entryText = "0.";
     else

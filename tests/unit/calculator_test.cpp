@@ -83,6 +83,16 @@ TEST(Entry, LengthLimits) {
     EXPECT_EQ(separated.face.display(), "12,345,678,912");
 }
 
+// Found by fuzzing: with precision 0 a function key's result shows no point,
+// so the point key took the entry 0.125 to "0.125." and digits went on from there.
+TEST(Entry, APointIsRefusedWhenTheEntryHoldsOneItDoesNotShow) {
+    Rig rig;
+    rig.calc.settings().precision = "0";
+    rig.keys("k8 kds kp k5");
+    EXPECT_EQ(rig.s().entryText, "0.1255");
+    EXPECT_EQ(rig.s().displayValue, 0.1255L);
+}
+
 TEST(Entry, DigitAfterEqualsStartsAfreshOperatorChains) {
     Rig rig;
     rig.keys("k2 kadd k3 kdy");
