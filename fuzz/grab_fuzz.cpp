@@ -1,0 +1,58 @@
+// The grab on any selection up to its 65,535-byte limit: the formula it
+// builds, the number it ends on, and (for selections small enough to step
+// one by one) the same outcome as the plain step-by-step reference.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formula/grab.h"
+#include "fuzz/fuzz_support.h"
+#include "number/number_text.h"
+
+namespace {
+
+// The step-by-step reference rescans the text once per step; beyond this
+// length a single input would take seconds.
+constexpr std::size_t kReferenceLimit = 2048;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const orv::fuzz::CpuTimeLimit limit;
+    if (size == 0 || size > orv::kGrabByteLimit + 1) return 0;
+    const int captureMode = 1 + data[0] % 4;
+    const std::string_view selection(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    orv::DetachedEvalHost host;
+    const orv::GrabRun run = orv::grabSelection(selection, captureMode, host);
+    if (!run.formula) return 0;
+    const std::string& formula = *run.formula;
+    orv::fuzz::check(formula.find_first_not_of("0123456789.()+-*/") == std::string::npos,
+                     "the grab's formula holds another character", formula);
+    const orv::GrabEvaluation& fast = run.evaluation;
+    if (fast.outcome == orv::GrabOutcome::Number) {
+        orv::fuzz::check(fast.displayText == orv::formatValue(fast.value),
+                         "the text handed to the display is not the value's", fast.displayText);
+    }
+    if (formula.size() > kReferenceLimit) return 0;
+
+    orv::DetachedEvalHost referenceHost;
+    const orv::GrabEvaluation slow =
+        orv::evaluateGrabFormula(formula, referenceHost, orv::GrabPath::StepByStep);
+    // Both count the same steps, so the reference never runs out of them alone;
+    // only the fastest path has a work budget that may end it earlier.
+    if (slow.outcome == orv::GrabOutcome::OutOfSteps) {
+        orv::fuzz::check(fast.outcome == orv::GrabOutcome::OutOfSteps,
+                         "the shortcut finished what the steps could not", formula);
+        return 0;
+    }
+    if (fast.outcome == orv::GrabOutcome::OutOfSteps) return 0;
+    orv::fuzz::check(fast.outcome == slow.outcome, "the shortcut and the steps end differently",
+                     formula);
+    orv::fuzz::check(fast.finalText == slow.finalText, "the shortcut and the steps differ",
+                     formula + " -> " + fast.finalText + " / " + slow.finalText);
+    orv::fuzz::check(host.divisionsByZero == referenceHost.divisionsByZero,
+                     "the shortcut reports other divisions by zero", formula);
+    return 0;
+}
