@@ -65,6 +65,9 @@ VoicePlayer::~VoicePlayer() = default;
 QStringList VoicePlayer::voiceModulePaths() {
     QStringList paths{QCoreApplication::applicationDirPath() +
                       QStringLiteral("/" ORVANTA_VOICE_MODULE_NAME)};
+    // Installed, the module lies in the program's own library folder.
+    paths << QCoreApplication::applicationDirPath() +
+                 QStringLiteral("/" ORVANTA_VOICE_MODULE_INSTALLED "/" ORVANTA_VOICE_MODULE_NAME);
     // Programs run from elsewhere in the build tree, such as the tests, find
     // the module where it was built.
     const QString built = QStringLiteral(ORVANTA_VOICE_MODULE_BUILT);
