@@ -18,6 +18,7 @@
 #include "formula/grab.h"
 #include "formula/panel.h"
 #include "fuzz/fuzz_support.h"
+#include "headless/recording_eval_host.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Interval> expected = reference(chain);
     if (!expected) return 0;
 
-    orv::DetachedEvalHost host;
+    orv::RecordingEvalHost host;
     std::string text = chain.text;
     for (int steps = 0; orv::hasOperator(text) && steps < orv::kPanelStepLimit; ++steps)
         text = orv::EvalFormula(text, false, host);
@@ -187,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          expected->hi.get_str() + ")");
 
     // The grab's shortcut ends on the same text.
-    orv::DetachedEvalHost grabHost;
+    orv::RecordingEvalHost grabHost;
     const orv::GrabEvaluation grab = orv::evaluateGrabFormula(chain.text, grabHost);
     orv::fuzz::check(grab.finalText == text, "the grab's shortcut differs from the steps",
                      chain.text + " -> " + grab.finalText + " / " + text);

@@ -9,6 +9,7 @@
 #include "formula/operator_chain.h"
 #include "formula/panel.h"
 #include "fuzz/fuzz_support.h"
+#include "headless/recording_eval_host.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     // A step reports failures inside a bracket with a box whatever it was asked.
-    orv::DetachedEvalHost stepHost(degrees);
+    orv::RecordingEvalHost stepHost(degrees);
     orv::EvalFormula(text, showErrors, stepHost);
 
-    orv::DetachedEvalHost host(degrees);
+    orv::RecordingEvalHost host(degrees);
     int steps = 0;
     const std::string reduced = reduce(text, host, steps);
     orv::fuzz::check(steps <= orv::kPanelStepLimit, "more steps than the limit", text);

@@ -8,6 +8,7 @@
 
 #include "formula/grab.h"
 #include "fuzz/fuzz_support.h"
+#include "headless/recording_eval_host.h"
 #include "number/number_text.h"
 
 namespace {
@@ -21,10 +22,10 @@ constexpr std::size_t kReferenceLimit = 2048;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const orv::fuzz::CpuTimeLimit limit;
     if (size == 0 || size > orv::kGrabByteLimit + 1) return 0;
-    const int captureMode = 1 + data[0] % 4;
+    const orv::CaptureMode captureMode = orv::captureModeFromNumber(1 + data[0] % 4);
     const std::string_view selection(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    orv::DetachedEvalHost host;
+    orv::RecordingEvalHost host;
     const orv::GrabRun run = orv::grabSelection(selection, captureMode, host);
     if (!run.formula) return 0;
     const std::string& formula = *run.formula;
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (formula.size() > kReferenceLimit) return 0;
 
-    orv::DetachedEvalHost referenceHost;
+    orv::RecordingEvalHost referenceHost;
     const orv::GrabEvaluation slow =
         orv::evaluateGrabFormula(formula, referenceHost, orv::GrabPath::StepByStep);
     // Both count the same steps, so the reference never runs out of them alone;

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc.state().autoOutputOn = setup & 4;
     calc.settings().separators = setup & 8;
     calc.settings().precision = std::to_string(static_cast<int>(in.byte() % 17) - 1);
-    calc.settings().captureMode = 1 + (setup >> 4) % 4;
+    calc.settings().captureMode = orv::captureModeFromNumber(1 + (setup >> 4) % 4);
     calc.start();
     std::string pressed;
     for (int n = 0; n < kMostKeys && !in.empty(); ++n) {
