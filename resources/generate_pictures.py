@@ -599,6 +599,11 @@ DIAL_BASES = [
 ]
 
 
+# Radius where the scale's ticks begin, and the radius of the pointer's tip.
+DIAL_TICK_INNER = 20.5
+POINTER_TIP = 2.2
+
+
 def dial_labels(draw_on, selected):
     size = draw_on.size
     on = (255, 186, 80)
@@ -631,7 +636,7 @@ def draw_dial(background, selected, angle):
     # engraved scale: a tick towards each base
     d = ImageDraw.Draw(img)
     for _, _, a in DIAL_BASES:
-        r0, r1 = S(20.5), S(24.5)
+        r0, r1 = S(DIAL_TICK_INNER), S(24.5)
         ca, sa = math.cos(math.radians(a)), -math.sin(math.radians(a))
         d.line((cx + r0 * ca, cy + r0 * sa, cx + r1 * ca, cy + r1 * sa), fill=(200, 204, 212), width=S(1.2))
 
@@ -665,14 +670,17 @@ def draw_dial(background, selected, angle):
     edge = ImageChops.subtract(cap, shifted(cap, S(-0.8), S(-1.2)))
     overlay(img, (20, 20, 22), scaled_alpha(edge, 0.6))
 
-    # pointer: a groove with a bright inlay from near the centre to the rim
+    # pointer: a groove with a bright inlay from near the centre to the rim;
+    # the binary one, whose tick lies low at the right where the knob's
+    # shadow falls, reaches on until its tip meets the tick mark
     ca, sa = math.cos(math.radians(angle)), -math.sin(math.radians(angle))
     p0 = (cx + S(3) * ca, cy + S(3) * sa)
-    p1 = (cx + S(16.5) * ca, cy + S(16.5) * sa)
+    reach = DIAL_TICK_INNER - POINTER_TIP if selected == "bin" else 16.5
+    p1 = (cx + S(reach) * ca, cy + S(reach) * sa)
     d = ImageDraw.Draw(img)
     d.line((p0[0] + S(0.5), p0[1] + S(0.8), p1[0] + S(0.5), p1[1] + S(0.8)), fill=(25, 25, 28), width=S(3.2))
     d.line((p0, p1), fill=(255, 160, 50), width=S(2.2))
-    tip = S(2.2)
+    tip = S(POINTER_TIP)
     d.ellipse((p1[0] - tip, p1[1] - tip, p1[0] + tip, p1[1] + tip), fill=(255, 200, 110))
 
     dial_labels(img, selected)
