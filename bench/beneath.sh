@@ -6,7 +6,7 @@
 # grab, from the click on the hand to the result of a 6,000-figure selection
 # (1,000 numbers of six figures) being shown. Every run also checks that
 # every character arrived, in order: a lost or reordered one ends the script
-# with an error.
+# with an error. The events are synthesized and timed by beneath_probe.py.
 # Usage: bench/beneath.sh [ORVANTA_BINARY [EDITOR_BINARY]]
 #        (defaults: build/shell/orvanta, build/tests/gui/plain_editor)
 # Environment: RUNS=N runs per case (default 20).
@@ -20,13 +20,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${1:-$root/build/shell/orvanta}
 editor=${2:-$root/build/tests/gui/plain_editor}
 runs=${RUNS:-20}
+probe=$root/bench/beneath_probe.py
 for program in "$binary" "$editor"; do
     [ -x "$program" ] || {
         echo "beneath.sh: $program is not built (cmake --build build)" >&2
         exit 1
     }
 done
-XS_TOOLS+=(xterm xclip)
+XS_TOOLS+=(xterm xclip python3)
 absent=$(xs_missing_tools)
 [ -z "$absent" ] || {
     echo "beneath.sh: missing tools: $absent (scripts/deps test installs them)" >&2
@@ -75,14 +76,9 @@ measure() {
         # shellcheck disable=SC2086
         xdotool key Escape $entry
         want=$((before + i * size))
-        t0=$(now_us)
-        xdotool key Return
-        local deadline=$((t0 + 5000000))
-        while file_bytes "$file"; [ "$BYTES" -lt "$want" ]; do
-            [ "${EPOCHREALTIME/[.,]/}" -gt "$deadline" ] && break
-        done
-        t1=${EPOCHREALTIME/[.,]/}
-        times+=($((t1 - t0)))
+        elapsed=$("$probe" enter "$file" "$want") || elapsed=""
+        file_bytes "$file"
+        [ -n "$elapsed" ] && times+=("$elapsed")
         [ "$BYTES" -eq "$want" ] || {
             echo "beneath.sh: $label run $i: $BYTES bytes arrived, expected $want" >&2
             LC_ALL=C.UTF-8 cat "$file" >&2
@@ -105,7 +101,7 @@ rmb_text="人民币壹佰贰拾叁万肆仟伍佰陆拾柒圆捌角玖分"
 
 xs_start_display || exit 1
 xs_start_wm || exit 1
-echo "equals → last character arriving (includes starting xdotool for the Enter key, ~2-5 ms)"
+echo "equals (Enter synthesized) → last character arriving in the program beneath"
 for mode in 1 2; do
     [ "$mode" = 1 ] && name="characters" || name="whole"
     for target in xterm editor; do
@@ -123,7 +119,7 @@ done
 # The grab: the selection is owned by xclip, another program; the shown
 # result reaches the clipboard (copy every shown text on) just before the
 # LCD is drawn.
-echo "click on the hand → result shown (6,000 figures; includes starting xdotool, ~2-5 ms, and xclip polls, ~3 ms each)"
+echo "click on the hand → result shown (6,000 figures; seen through the clipboard, polled with xclip)"
 selection=$(for ((i = 0; i < 1000; i++)); do printf '123456 '; done)
 start_calculator "Device_input_autoclip=1"
 times=()
@@ -132,18 +128,11 @@ for ((i = 1; i <= runs; i++)); do
     xs_poll 3000 bn_clipboard_is "0." || exit 1
     printf '%s' "$selection" | xclip -selection primary -loops 20 >/dev/null 2>&1 &
     xs_poll 3000 bn_primary_is "$selection" || exit 1
-    t0=$(now_us)
-    xs_click 291 48
-    deadline=$((t0 + 5000000))
-    until bn_clipboard_is "123456000"; do
-        [ "${EPOCHREALTIME/[.,]/}" -gt "$deadline" ] && break
-    done
-    bn_clipboard_is "123456000" || {
+    elapsed=$("$probe" click "$((XS_WX + 291))" "$((XS_WY + 48))" 123456000) || {
         echo "beneath.sh: the grab showed \"$(xclip -o -selection clipboard)\", expected 123456000" >&2
         exit 1
     }
-    t1=${EPOCHREALTIME/[.,]/}
-        times+=($((t1 - t0)))
+    times+=("$elapsed")
     xdotool mousemove 0 0
 done
 printf '%-44s %s  (%d runs)\n' "grab of 6,000 figures" "$(summary "${times[@]}")" "$runs"
