@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "program_rig.h"
 #include "shell/computer_kov.h"
 
 using namespace orv;
@@ -25,31 +26,11 @@ namespace {
 const QString kNoDisplayText = QStringLiteral("当前会话没有可用的X显示");
 const QString kGrabError = QStringLiteral("错误! 抓取的数据或公式无效!!!");
 
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
+using testing::ProgramRig;
 
-    explicit Program(const QByteArray& settings) {
-        qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
-        QFile file(dir.filePath("Numbrel.ini"));
-        if (file.open(QIODevice::WriteOnly)) file.write(settings);
-    }
-    Tcomputer_kov& start() {
-        window = std::make_unique<Tcomputer_kov>();
-        window->show();
-        return *window;
-    }
-    void clickKeys(std::initializer_list<const char*> names) const {
-        for (const char* name : names) {
-            window->keyMouseDown(QLatin1String(name), Qt::LeftButton);
-            window->keyMouseUp(QLatin1String(name), Qt::LeftButton);
-        }
-    }
-    QString formulaLine() const { return window->findChild<QLineEdit*>("show_gs")->text(); }
-    QAction* item(const char* name) const {
-        return window->displayMenu()->findChild<QAction*>(name);
-    }
-};
+QAction* item(const ProgramRig& program, const char* name) {
+    return program.window()->displayMenu()->findChild<QAction*>(name);
+}
 
 // Answers every message box that opens with `answer`, keeping their texts.
 class BoxAnswerer : public QObject {
@@ -118,49 +99,49 @@ private slots:
 };
 
 void BeneathTest::outputInASessionWithoutOtherWindowsSaysSoOnce() {
-    Program program("[Setup]\nDevice_sound=0\nDevice_AutoCopyTo=1\n");
+    ProgramRig program("[Setup]\nDevice_sound=0\nDevice_AutoCopyTo=1\n");
     program.start();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    program.clickKeys({"k1", "kadd", "k2", "kdy"});
+    program.clicks({"k1", "kadd", "k2", "kdy"});
     QVERIFY2(program.formulaLine().startsWith(kNoDisplayText), qPrintable(program.formulaLine()));
     // Nothing was sent, and nothing else happened to the clipboard.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-    program.clickKeys({"k3", "kadd", "k4", "kdy"});
+    program.clicks({"k3", "kadd", "k4", "kdy"});
     QCOMPARE(program.formulaLine(), QStringLiteral("输入:3+4 "));
 }
 
 void BeneathTest::grabInASessionWithoutOtherWindowsSaysSoOnce() {
-    Program program("[Setup]\nDevice_sound=0\n");
+    ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
-    program.clickKeys({"k5"});
-    program.window->input_handClick();
+    program.clicks({"k5"});
+    program.window()->input_handClick();
     QVERIFY2(program.formulaLine().startsWith(kNoDisplayText), qPrintable(program.formulaLine()));
-    program.window->input_handClick();
+    program.window()->input_handClick();
     QCOMPARE(program.formulaLine(), kGrabError);
     // The calculator is untouched.
-    QCOMPARE(program.window->calculator().state().entryText, std::string("5"));
+    QCOMPARE(program.calc().state().entryText, std::string("5"));
 }
 
 void BeneathTest::outputFormsShareOneKindOfMark() {
-    Program program("[Setup]\nDevice_sound=0\nDevice_AutoCopyTo=1\n");
+    ProgramRig program("[Setup]\nDevice_sound=0\nDevice_AutoCopyTo=1\n");
     program.start();
-    QActionGroup* group = program.item("N8")->actionGroup();
+    QActionGroup* group = item(program, "N8")->actionGroup();
     QVERIFY(group && group->isExclusive());
     for (const char* name : {"N8", "N15", "N4", "N5"}) {
-        QCOMPARE(program.item(name)->actionGroup(), group);
-        QVERIFY(program.item(name)->isEnabled());
+        QCOMPARE(item(program, name)->actionGroup(), group);
+        QVERIFY(item(program, name)->isEnabled());
     }
-    program.item("N4")->trigger();
+    item(program, "N4")->trigger();
     for (const char* name : {"N8", "N15", "N4", "N5"}) {
         const bool chosen = QLatin1String(name) == QLatin1String("N4");
-        QCOMPARE(program.item(name)->isChecked(), chosen);
-        QCOMPARE(program.item(name)->icon().isNull(), !chosen);
+        QCOMPARE(item(program, name)->isChecked(), chosen);
+        QCOMPARE(item(program, name)->icon().isNull(), !chosen);
     }
     // Off and on again: the choice stays, and it is never stored.
-    program.item("N3")->trigger();
-    QVERIFY(!program.item("N4")->isEnabled());
-    program.item("N3")->trigger();
-    QVERIFY(program.item("N4")->isChecked());
+    item(program, "N3")->trigger();
+    QVERIFY(!item(program, "N4")->isEnabled());
+    item(program, "N3")->trigger();
+    QVERIFY(item(program, "N4")->isChecked());
     QFile file(program.dir.filePath("Numbrel.ini"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
@@ -170,20 +151,20 @@ void BeneathTest::outputFormsShareOneKindOfMark() {
 
 void BeneathTest::replacementAnsweredNoWritesNothing() {
     XdgTree tree;
-    Program program("[Setup]\nDevice_sound=0\n");
+    ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     BoxAnswerer no(QMessageBox::No);
-    program.window->N16Click();
+    program.window()->N16Click();
     QCOMPARE(no.texts, QStringList{QStringLiteral("确认替换掉系统自带的简易计算器吗?")});
     QVERIFY(!QFile::exists(tree.home()));
 }
 
 void BeneathTest::replacementWritesTheUsersEntryAndSaysSo() {
     XdgTree tree;
-    Program program("[Setup]\nDevice_sound=0\n");
+    ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     BoxAnswerer yes(QMessageBox::Yes);
-    program.window->N16Click();
+    program.window()->N16Click();
     QCOMPARE(yes.texts.size(), 2);
     QVERIFY2(yes.texts[1].startsWith(QStringLiteral("替换成功!")), qPrintable(yes.texts[1]));
     QVERIFY2(yes.texts[1].contains(tree.overridePath()), qPrintable(yes.texts[1]));
@@ -204,10 +185,10 @@ void BeneathTest::replacementThatCannotWriteSaysItFailed() {
     QFile blocker(tree.home() + "/applications");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Program program("[Setup]\nDevice_sound=0\n");
+    ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     BoxAnswerer yes(QMessageBox::Yes);
-    program.window->N16Click();
+    program.window()->N16Click();
     QCOMPARE(yes.texts.size(), 2);
     QVERIFY2(!yes.texts[1].contains(QStringLiteral("成功")), qPrintable(yes.texts[1]));
     QVERIFY2(yes.texts[1].startsWith(QStringLiteral("替换失败!")), qPrintable(yes.texts[1]));
