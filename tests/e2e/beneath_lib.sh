@@ -96,25 +96,31 @@ bn_click_keys() {
     done
 }
 
-bn_visible_windows() { xdotool search --onlyvisible --pid "$XS_APP_PID" 2>/dev/null | wc -l; }
-bn_more_windows() { [ "$(bn_visible_windows)" -gt "$1" ]; }
-bn_windows_back() { [ "$(bn_visible_windows)" -le "$1" ]; }
+# Whether the calculator shows its display menu: another window of its own
+# as tall as the menu's eleven items (a hint, which also comes and goes while
+# the pointer rests on the display, is one or two lines).
+bn_menu_open() {
+    local id height
+    for id in $(xdotool search --onlyvisible --pid "$XS_APP_PID" 2>/dev/null); do
+        [ "$id" = "$XS_WID" ] && continue
+        height=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Height: *\([0-9]*\)$/\1/p')
+        [ -n "$height" ] && [ "$height" -ge $((150 * XS_SCALE)) ] && return 0
+    done
+    return 1
+}
+bn_menu_closed() { ! bn_menu_open; }
 
 # bn_choose_form N: picks output form N (1 Arabic, 2 Chinese capitals, 3 RMB
 # in capitals, 4 RMB in Arabic numerals) from the display's menu, with the
 # keyboard: help and the output switch come before the forms.
 bn_choose_form() {
-    local before downs=() i
+    local downs=() i
     # After a send the calculator takes the focus back; the menu opens then.
     xs_poll 5000 bn_calculator_in_front || return 1
-    before=$(bn_visible_windows)
     # A right press on the display opens its menu (a left click would shrink the window).
     xdotool mousemove "$((XS_WX + 150 * XS_SCALE))" "$((XS_WY + 80 * XS_SCALE))" click 3
-    xs_poll 5000 bn_more_windows "$before" || {
-        xdotool key Escape
-        return 1
-    }
+    xs_poll 5000 bn_menu_open || return 1
     for ((i = 0; i < $1 + 2; i++)); do downs+=(Down); done
     xdotool key "${downs[@]}" Return
-    xs_poll 5000 bn_windows_back "$before"
+    xs_poll 5000 bn_menu_closed
 }
