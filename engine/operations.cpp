@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/calculator.h"
+#include "formula/formula_steps.h"
+#include "number/loop_limits.h"
 #include "number/number_text.h"
 #include "number/power_rule.h"
 
@@ -29,9 +31,6 @@ int64_t shifted(int64_t value, int64_t countOperand, bool left) {
     uint64_t bits = static_cast<uint64_t>(value);
     return static_cast<int64_t>(left ? bits << count : bits >> count);
 }
-
-// How many additions the modulo loop may make before it is judged too slow.
-constexpr uint64_t kModuloLoopBudget = 10'000'000;
 
 // The loop sums B until it reaches A; once the sum stops growing it never
 // would, and a very long loop is computed directly when every partial sum is
@@ -104,13 +103,12 @@ Real Calculator::computeArithmetic(bool& stopped) {
     }
     text.erase(prefix, std::string(kFormulaPrefix).size());
     if (size_t space = text.find(' '); space != std::string::npos) text.erase(space, 1);
-    while (hasOperator(text)) {
-        std::string next = EvalFormula(text, false, *this);
-        // A step that changes nothing would never finish: the formula is invalid.
-        if (next == text) return 0;
-        text = next;
-    }
-    return parseNumber(text).value_or(0);
+    const int limit = formulaStepLimit(operatorsAndBrackets(text));
+    const auto settled = stepWhileOperator(std::move(text), *this, limit);
+    if (!settled) throw CalcFailure("the formula does not settle");
+    // A step that changed nothing left its operator: the formula is invalid.
+    if (hasOperator(*settled)) return 0;
+    return parseNumber(*settled).value_or(0);
 }
 
 Real Calculator::computeDirect() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formula/bracket_chains.h"
+#include "formula/formula_steps.h"
 #include "formula/panel.h"
 #include "number/number_text.h"
 
@@ -136,10 +137,7 @@ std::optional<std::string> buildGrabFormula(std::string_view selection, char agg
 }
 
 int grabStepLimit(const std::string& formula) {
-    const auto operatorsAndBrackets = std::count_if(formula.begin(), formula.end(), [](char c) {
-        return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')';
-    });
-    return kPanelStepLimit + static_cast<int>(operatorsAndBrackets);
+    return formulaStepLimit(operatorsAndBrackets(formula));
 }
 
 GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, GrabPath path) {

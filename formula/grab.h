@@ -21,20 +21,12 @@
 
 #include "formula/capture_mode.h"
 #include "formula/eval_formula.h"
+#include "number/loop_limits.h"
 #include "number/real.h"
 
 namespace orv {
 
 inline constexpr const char* kGrabErrorText = "错误! 抓取的数据或公式无效!!!";
-// Bytes of clipboard text the grab reads; the rest is ignored.
-inline constexpr std::size_t kGrabByteLimit = 65535;
-
-// Bytes of formula text the grab may step through in all (each step rescans
-// the text): far more than any selection the shortcut reduces needs, small
-// enough that no selection keeps the window waiting. Beyond it the grab fails
-// as when it runs out of steps.
-inline constexpr std::size_t kGrabWorkBudget = std::size_t{1} << 24;
-
 // The operator that joins separate numbers, by the capture setting.
 char aggregationOperator(CaptureMode captureMode);
 
@@ -43,8 +35,7 @@ char aggregationOperator(CaptureMode captureMode);
 // left (no digit at all).
 std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation);
 
-// Steps the formula may take: the panel's 256, plus one for every operator and
-// bracket, since a column of figures needs one step per figure.
+// Steps the formula may take (formulaStepLimit).
 int grabStepLimit(const std::string& formula);
 
 enum class GrabOutcome {

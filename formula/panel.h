@@ -22,14 +22,13 @@
 #include <vector>
 
 #include "formula/eval_formula.h"
+#include "number/loop_limits.h"
 #include "number/real.h"
 
 namespace orv {
 
 inline constexpr const char* kBracketMessage = "输入的表达式中括号有问题！请仔细检查！";
 inline constexpr const char* kNoResultMessage = "输入的表达式无效或含有无效字符！请仔细检查！";
-// Steps one click may take before the panel gives up on reaching a number.
-inline constexpr int kPanelStepLimit = 256;
 
 // Removes spaces and every byte of 128 or more (Chinese annotations), empty
 // bracket pairs in one left-to-right pass, and writes "*" between a number and

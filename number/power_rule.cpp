@@ -2,15 +2,13 @@
 
 #include <cmath>
 
+#include "number/loop_limits.h"
+
 namespace orv {
 
 namespace {
 
 constexpr Real kMaxIntegralExponent = 2147483647.0L;
-// Multiplications a power may take on the UI thread (tens of milliseconds).
-// Only a base within about 1e-6 of 1 gets that far without reaching 0 or
-// infinity; the rest of its exponent is then applied through exp and log.
-constexpr long kMultiplicationBudget = 1L << 24;
 
 // x multiplied by itself n times, one factor at a time: the rounding of each
 // product is part of the result. Once a factor leaves the magnitude of the

@@ -265,6 +265,17 @@ TEST(Failures, ModuloWithTinyDivisorEndsInsteadOfLooping) {
     EXPECT_EQ(exact.face.display(), "1");
 }
 
+// The equals key's loop is bounded by the formula's own size: a chain of
+// 299 additions takes 299 steps, more than the panel's 256, and still ends
+// on its number.
+TEST(Equals, LongChainsOutlastThePanelStepLimit) {
+    Rig rig;
+    std::string keys = "k1";
+    for (int i = 0; i < 299; ++i) keys += " kadd k1";
+    rig.keys(keys + " kdy");
+    EXPECT_EQ(rig.face.display(), "300");
+}
+
 TEST(Memory, DivideByZeroLeavesMemoryAndLightsLamp) {
     Rig rig;
     rig.keys("k5 mdiv");
