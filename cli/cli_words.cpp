@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace orv::cli {
 namespace {
 
-using Wording = std::string (*)(std::string_view);
+using Wording = std::optional<std::string> (*)(std::string_view);
 
 Wording wordingNamed(std::string_view form) {
     if (form == "rmb") return DecToRmbWords;
@@ -35,9 +36,9 @@ int runWords(const WordsArguments& arguments) {
     const Wording wording = wordingNamed(arguments.form);
     int status = 0;
     for (const std::string& number : arguments.numbers) {
-        try {
-            std::cout << wording(number) << '\n';
-        } catch (const CalcFailure&) {
+        if (const auto words = wording(number)) {
+            std::cout << *words << '\n';
+        } else {
             std::cerr << "orvanta-cli words: no wording for '" << number
                       << "' (not a number, or 10^18 and beyond)\n";
             status = kExitNoNumber;

@@ -60,9 +60,16 @@ void Calculator::resetFormulaLineToBanner() {
     setFormulaLine(s_.bannerText);
 }
 
-Real Calculator::entryValue() const {
+std::optional<Real> Calculator::readEntry() const {
     if (s_.entryText.empty()) return 0;
-    return parseOrFail(toDecimal(s_.entryText, s_.radixMode));
+    const auto decimal = decimalOf(s_.entryText, s_.radixMode);
+    return decimal ? parseNumber(*decimal) : std::nullopt;
+}
+
+Real Calculator::entryValue() const {
+    const auto value = readEntry();
+    if (!value) throw CalcFailure("the entry is no number: " + s_.entryText);
+    return *value;
 }
 
 void Calculator::showErrorBox(const std::string& text, const std::string& caption) {

@@ -2,6 +2,7 @@
 // The whole calculator: its state, every key, and the display pipeline.
 // It reaches the world only through the Port.
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -178,7 +179,10 @@ public:
     void errorPath();
     void speak(const std::string& code);
 
-    // The value of the entry read in radixMode.
+    // The value of the entry read in radixMode; nothing when it does not read
+    // (an exponent-form text with digits appended).
+    std::optional<Real> readEntry() const;
+    // readEntry for an entry that must read: throws CalcFailure when it does not.
     Real entryValue() const;
 
     // --- added for the scientific keys (save_setting.cpp) ---

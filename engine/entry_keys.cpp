@@ -31,12 +31,9 @@ void Calculator::digitKey(char digit, MouseButton button) {
     if (s_.entryText.size() < kMaxEntry) {
         if (s_.entryText == "0") s_.entryText.clear();
         s_.entryText += digit;
-        try {
-            s_.displayValue = entryValue();
-        } catch (const CalcFailure&) {
-            // An exponent-form text with digits appended no longer reads;
-            // the value stays what it was.
-        }
+        // An exponent-form text with digits appended no longer reads; the
+        // value then stays what it was.
+        if (const auto value = readEntry()) s_.displayValue = *value;
         kov_play(s_.entryText);
         speak(std::string(1, digit));
     }
@@ -118,10 +115,8 @@ void Calculator::tgMouseDown(MouseButton button) {
         s_.entryText.pop_back();
     if (removed == '.') s_.pointEntered = false;
     if (s_.entryText.empty()) s_.entryText = "0";
-    try {
-        s_.displayValue = entryValue();
-    } catch (const CalcFailure&) {
-    }
+    // As for a digit: an entry that no longer reads keeps the value it had.
+    if (const auto value = readEntry()) s_.displayValue = *value;
     kov_play(s_.entryText);
 }
 

@@ -47,11 +47,7 @@ void Calculator::kov_play(const std::string& original) {
     if (s_.formulaText.empty() || !isOperator(s_.formulaText.back()))
         s_.formulaText = kFormulaPrefix;
     if (!s_.entryText.empty()) {
-        try {
-            s_.formulaTerm = toDecimal(s_.entryText, s_.entryRadix);
-        } catch (const CalcFailure&) {
-            s_.formulaTerm = s_.entryText;
-        }
+        s_.formulaTerm = decimalOf(s_.entryText, s_.entryRadix).value_or(s_.entryText);
     }
     if (s_.formulaLine != kDivisionByZeroMessage && !s_.keepFormulaLine)
         setFormulaLine(s_.formulaText + s_.formulaTerm + " ");

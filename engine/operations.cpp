@@ -270,11 +270,7 @@ void Calculator::readOut() {
     s_.formulaText = line;
     s_.formulaTerm.clear();
     setFormulaLine(s_.formulaText + " ");
-    try {
-        s_.formulaText = kFormulaPrefix + toDecimal(s_.shownText, s_.radixMode);
-    } catch (const CalcFailure&) {
-        s_.formulaText = std::string(kFormulaPrefix) + s_.shownText;
-    }
+    s_.formulaText = kFormulaPrefix + decimalOf(s_.shownText, s_.radixMode).value_or(s_.shownText);
     // A key pressed during the pause may have switched the voice off or the
     // radix to hexadecimal: either one cancels the character read-out.
     if (!s_.voiceOn || s_.radixMode == Radix::Hex) return;

@@ -35,13 +35,9 @@ constexpr DialArea kDialAreas[] = {
 // its base (the error text "......" in every base).
 std::optional<std::string> shownInDecimal(const std::string& shown, Radix radix) {
     if (shown == kErrorText) return std::nullopt;
-    try {
-        std::string decimal = toDecimal(shown, radix);
-        if (!parseNumber(decimal)) return std::nullopt;
-        return decimal;
-    } catch (const CalcFailure&) {
-        return std::nullopt;
-    }
+    auto decimal = decimalOf(shown, radix);
+    if (!decimal || !parseNumber(*decimal)) return std::nullopt;
+    return decimal;
 }
 
 // The shown text rewritten in the new base. A text that cannot be read (the

@@ -1,6 +1,6 @@
 // The Chinese wordings of any text and of any value's display form: never a
 // broken UTF-8 sequence. A text that is no number, or an amount too large to
-// word, fails with CalcFailure, which the callers show as an error.
+// word, has no wording, which the callers show as an error.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,11 +16,8 @@ namespace {
 
 template <typename Wording>
 void word(Wording wording, std::string_view text) {
-    try {
-        const std::string words = wording(text);
-        orv::fuzz::check(orv::fuzz::validUtf8(words), "a wording is not UTF-8", words);
-    } catch (const orv::CalcFailure&) {
-    }
+    if (const auto words = wording(text))
+        orv::fuzz::check(orv::fuzz::validUtf8(*words), "a wording is not UTF-8", *words);
 }
 
 void wordEveryWay(std::string_view text) {

@@ -53,15 +53,14 @@ std::string decimalToSmallRadix(std::string_view text, unsigned base) {
 }
 
 // Each character is a decimal digit weighted by base^k; the sum wraps in
-// 32-bit two's complement, so only the weights' low 32 bits count.
-std::string smallRadixToDecimal(std::string_view text, unsigned base) {
+// 32-bit two's complement, so only the weights' low 32 bits count. Nothing
+// for a text with a character that is no decimal digit.
+std::optional<std::string> smallRadixToDecimal(std::string_view text, unsigned base) {
     if (isZeroText(text)) return kZeroText;
     std::uint32_t sum = 0;
     std::uint32_t weight = 1;
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        if (*it < '0' || *it > '9') {
-            throw CalcFailure("not a digit: " + std::string(text));
-        }
+        if (*it < '0' || *it > '9') return std::nullopt;
         sum += static_cast<std::uint32_t>(*it - '0') * weight;
         weight *= base;
     }
@@ -75,9 +74,8 @@ int hexDigitValue(char c) {
     return 0;
 }
 
-}  // namespace
-
-std::string HexToDec(std::string_view text) {
+// Only a text of thousands of digits sums beyond the extended range.
+std::optional<std::string> hexToDecimal(std::string_view text) {
     if (isZeroText(text)) return kZeroText;
     Real sum = 0;
     Real weight = 1;
@@ -85,8 +83,19 @@ std::string HexToDec(std::string_view text) {
         sum += hexDigitValue(*it) * weight;
         weight *= 16;
     }
-    // Only a text of thousands of digits gets here.
-    return formatValue(checked(sum));
+    if (!std::isfinite(sum)) return std::nullopt;
+    return formatValue(sum);
+}
+
+std::string orFail(std::optional<std::string> decimal, std::string_view text) {
+    if (!decimal) throw CalcFailure("not a number of its base: " + std::string(text));
+    return std::move(*decimal);
+}
+
+}  // namespace
+
+std::string HexToDec(std::string_view text) {
+    return orFail(hexToDecimal(text), text);
 }
 
 std::string DecToHex(std::string_view text) {
@@ -95,7 +104,7 @@ std::string DecToHex(std::string_view text) {
 }
 
 std::string OctToDec(std::string_view text) {
-    return smallRadixToDecimal(text, 8);
+    return orFail(smallRadixToDecimal(text, 8), text);
 }
 
 std::string DecToOct(std::string_view text) {
@@ -103,25 +112,29 @@ std::string DecToOct(std::string_view text) {
 }
 
 std::string BinToDec(std::string_view text) {
-    return smallRadixToDecimal(text, 2);
+    return orFail(smallRadixToDecimal(text, 2), text);
 }
 
 std::string DecToBin(std::string_view text) {
     return decimalToSmallRadix(text, 2);
 }
 
-std::string toDecimal(std::string_view text, Radix radix) {
+std::optional<std::string> decimalOf(std::string_view text, Radix radix) {
     switch (radix) {
         case Radix::Hex:
-            return HexToDec(text);
+            return hexToDecimal(text);
         case Radix::Oct:
-            return OctToDec(text);
+            return smallRadixToDecimal(text, 8);
         case Radix::Bin:
-            return BinToDec(text);
+            return smallRadixToDecimal(text, 2);
         case Radix::Dec:
             break;
     }
     return std::string(text);
+}
+
+std::string toDecimal(std::string_view text, Radix radix) {
+    return orFail(decimalOf(text, radix), text);
 }
 
 std::string fromDecimal(std::string_view text, Radix radix) {

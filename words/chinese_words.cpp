@@ -45,31 +45,33 @@ bool isDigits(std::string_view text) {
     return !text.empty();
 }
 
-Real readAmount(std::string_view text) {
-    const Real value = checked(parseOrFail(text));
-    if (std::fabs(value) >= kFirstUnwordable) throw CalcFailure("amount too large to word");
+std::optional<Real> readAmount(std::string_view text) {
+    const auto value = parseNumber(text);
+    if (!value || std::fabs(*value) >= kFirstUnwordable) return std::nullopt;
     return value;
 }
 
 // The two-decimal writing of `value`, refused unless it is a plain digit string:
 // rounding at the 18th significant digit can still carry a value just below
 // 10^18 over the limit.
-std::string plainFixed2(Real value) {
+std::optional<std::string> plainFixed2(Real value) {
     const std::string fixed = formatFixed2(value);
     const std::size_t digitsStart = fixed.starts_with('-') ? 1 : 0;
     const std::size_t point = fixed.find('.');
     if (point == std::string::npos || point - digitsStart > kMaxIntegerDigits ||
         fixed.size() != point + 3 || !isDigits(fixed.substr(digitsStart, point - digitsStart)) ||
         !isDigits(fixed.substr(point + 1)))
-        throw CalcFailure("amount too large to word");
+        return std::nullopt;
     return fixed;
 }
 
 // Both wordings drop the sign.
-TwoDecimals absoluteTwoDecimals(std::string_view text) {
-    const std::string fixed = plainFixed2(std::fabs(readAmount(text)));
-    const std::size_t point = fixed.find('.');
-    return {fixed.substr(0, point), fixed[point + 1], fixed[point + 2]};
+std::optional<TwoDecimals> absoluteTwoDecimals(std::string_view text) {
+    const auto amount = readAmount(text);
+    const auto fixed = amount ? plainFixed2(std::fabs(*amount)) : std::nullopt;
+    if (!fixed) return std::nullopt;
+    const std::size_t point = fixed->find('.');
+    return TwoDecimals{fixed->substr(0, point), (*fixed)[point + 1], (*fixed)[point + 2]};
 }
 
 // Built from the lowest digit upwards, so that whether a zero is written
@@ -120,8 +122,10 @@ std::string integerNumerals(const TwoDecimals& amount) {
 
 }  // namespace
 
-std::string DecToRmbWords(std::string_view text) {
-    const TwoDecimals amount = absoluteTwoDecimals(text);
+std::optional<std::string> DecToRmbWords(std::string_view text) {
+    const auto twoDecimals = absoluteTwoDecimals(text);
+    if (!twoDecimals) return std::nullopt;
+    const TwoDecimals& amount = *twoDecimals;
     if (amount.integerIsZero() && amount.fractionIsZero()) return "人民币零圆整";
     std::string words(kPrefix);
     if (!amount.integerIsZero()) words.append(integerWords(amount.integerDigits));
@@ -131,8 +135,10 @@ std::string DecToRmbWords(std::string_view text) {
 
 // The decimals follow a 点 after the integer numerals (零 when the integer part
 // is 0), and a zero first decimal is read out, as in 壹拾点零伍.
-std::string DecToChineseWords(std::string_view text) {
-    const TwoDecimals amount = absoluteTwoDecimals(text);
+std::optional<std::string> DecToChineseWords(std::string_view text) {
+    const auto twoDecimals = absoluteTwoDecimals(text);
+    if (!twoDecimals) return std::nullopt;
+    const TwoDecimals& amount = *twoDecimals;
     std::string words = integerNumerals(amount);
     if (amount.fractionIsZero()) return words;
     words.append("点").append(digitName(amount.tenths));
@@ -140,8 +146,11 @@ std::string DecToChineseWords(std::string_view text) {
     return words;
 }
 
-std::string yuanText(std::string_view text) {
-    return std::string("￥").append(plainFixed2(readAmount(text)));
+std::optional<std::string> yuanText(std::string_view text) {
+    const auto amount = readAmount(text);
+    const auto fixed = amount ? plainFixed2(*amount) : std::nullopt;
+    if (!fixed) return std::nullopt;
+    return "￥" + *fixed;
 }
 
 }  // namespace orv

@@ -27,7 +27,7 @@ const MenuItem& itemOf(OutputForm form) {
     return kMenuItems.front();
 }
 
-std::string wordedText(OutputForm form, const std::string& t0) {
+std::optional<std::string> wordedText(OutputForm form, const std::string& t0) {
     switch (form) {
         case OutputForm::N15:
             return DecToChineseWords(t0);
@@ -38,19 +38,15 @@ std::string wordedText(OutputForm form, const std::string& t0) {
         case OutputForm::N8:
             break;
     }
-    throw CalcFailure("no worded form");
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string composeOutputText(OutputForm form, const std::string& shownT, const std::string& t0) {
-    if (form == OutputForm::N8) return shownT;
-    try {
-        return wordedText(form, t0);
-    } catch (const CalcFailure&) {
-        // The window beneath still gets the result, in the form that always exists.
-        return shownT;
-    }
+    // Without a wording the window beneath still gets the result, in the form
+    // that always exists.
+    return wordedText(form, t0).value_or(shownT);
 }
 
 std::string_view menuItemName(OutputForm form) {

@@ -144,9 +144,9 @@ TEST(ChineseWords, UnwordableInputsFail) {
                             "FF"};
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
-        EXPECT_THROW(DecToRmbWords(input), CalcFailure);
-        EXPECT_THROW(DecToChineseWords(input), CalcFailure);
-        EXPECT_THROW(yuanText(input), CalcFailure);
+        EXPECT_EQ(DecToRmbWords(input), std::nullopt);
+        EXPECT_EQ(DecToChineseWords(input), std::nullopt);
+        EXPECT_EQ(yuanText(input), std::nullopt);
     }
 }
 

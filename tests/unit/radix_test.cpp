@@ -106,7 +106,19 @@ TEST(SmallRadixToDec, FailsOnANonDigit) {
         SCOPED_TRACE(text);
         EXPECT_THROW(OctToDec(text), CalcFailure);
         EXPECT_THROW(BinToDec(text), CalcFailure);
+        EXPECT_EQ(decimalOf(text, Radix::Oct), std::nullopt);
+        EXPECT_EQ(decimalOf(text, Radix::Bin), std::nullopt);
     }
+}
+
+TEST(DecimalOf, NothingWhereTheConversionWouldFail) {
+    EXPECT_EQ(decimalOf("17", Radix::Oct), "15");
+    EXPECT_EQ(decimalOf("FF", Radix::Hex), "255");
+    EXPECT_EQ(decimalOf("......", Radix::Dec), "......");  // decimal texts pass unread
+    // Thousands of hexadecimal digits sum beyond the extended range.
+    const std::string huge(5000, 'F');
+    EXPECT_EQ(decimalOf(huge, Radix::Hex), std::nullopt);
+    EXPECT_THROW(HexToDec(huge), CalcFailure);
 }
 
 TEST(DecToOct, PositiveLowThirtyTwoBitsOnly) {
