@@ -156,8 +156,8 @@ void addKeysCommand(CLI::App& app) {
     command.add_option("--clipboard", options->clipboard, "What the clipboard holds at the start")
         ->type_name("TEXT");
     command.add_option("KEY", options->keys,
-                       "Control names, dial:BASE, dial@X,Y, const:ROW, N3..N5, "
-                       "clip=TEXT, input_hand, panel=FORMULA");
+                       "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
+                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA");
 }
 
 }  // namespace orv::cli

@@ -168,6 +168,10 @@ public:
     void voiceMouseDown(MouseButton button);
     void Image5MouseDown(MouseButton button, int x, int y);
     void gird_csSelectCell(int column, int row);
+    // The unit table window's click on cell (column, row): a unit row of a
+    // column 0-9 becomes its main unit (a blank cell or column 10 leaves it),
+    // then the column is read again from the shown number, in decimal only.
+    void chooseMainUnit(int column, int row);
     void menuItem(std::string_view item);
 
     // The grab, from the clipboard text on (the shell does the window work).

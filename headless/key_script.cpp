@@ -8,6 +8,7 @@
 
 #include "headless/number_argument.h"
 #include "tools/constants_table.h"
+#include "tools/unit_table.h"
 #include "words/output_form.h"
 
 namespace orv {
@@ -73,6 +74,13 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         const auto row = wholeNumberArgument(std::string_view(key).substr(6), 1, kConstantRows);
         if (!row) return false;
         calc.gird_csSelectCell(1, *row);
+        return true;
+    }
+    if (startsWith(key, "unit:")) {
+        const auto cell =
+            numberPairArgument(std::string_view(key).substr(5), ',', 0, UnitTable::kMaxUnitRows);
+        if (!cell || cell->first >= UnitTable::kColumns) return false;
+        calc.chooseMainUnit(cell->first, cell->second);
         return true;
     }
     if (key == "N3" || outputFormNamed(key)) {

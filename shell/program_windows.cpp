@@ -2,8 +2,7 @@
 
 namespace orv {
 
-ProgramWindows::ProgramWindows()
-    : form2(computer_kov.calculator().units(), computer_kov.calculator().state(), &computer_kov) {
+ProgramWindows::ProgramWindows() : form2(computer_kov.calculator(), &computer_kov) {
     computer_kov.setHelpWindow(&form1);
     computer_kov.setUnitTableWindow(&form2);
 }

@@ -41,8 +41,11 @@ QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QC
 
 }  // namespace
 
-TForm2::TForm2(UnitTable& units, const CalcState& state, const QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), units_(units), state_(state) {
+TForm2::TForm2(Calculator& calc, const QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      calc_(calc),
+      units_(calc.units()),
+      state_(calc.state()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Orvanta"));
     // Opening the table leaves the keyboard with the calculator, so typing
@@ -133,10 +136,7 @@ void TForm2::resetColumnWidths() {
 }
 
 void TForm2::gridSelectCell(int column, int row) {
-    if (column < 0 || column >= UnitTable::kColumns) return;
-    units_.setMainUnitRow(column, row);
-    // Outside the decimal radix the table keeps what it showed.
-    if (state_.radixMode == Radix::Dec) units_.geths(column, state_.conversionText);
+    calc_.chooseMainUnit(column, row);
     refresh();
 }
 

@@ -8,6 +8,7 @@ class QScrollArea;
 
 namespace orv {
 
+class Calculator;
 class UnitGrid;
 class UnitTable;
 struct CalcState;
@@ -22,15 +23,15 @@ public:
 
     // FormCreate: the grid with its titles, placed 20, 20 from the main
     // window's corner and shown (the main window's first show closes it).
-    TForm2(UnitTable& units, const CalcState& state, const QWidget* mainWindow);
+    TForm2(Calculator& calc, const QWidget* mainWindow);
 
     // Reads the table's cells into the grid, only while the window shows:
     // hidden, it reads nothing, so the table computes nothing.
     void refresh();
     // The unit key's press: every column back to the default width.
     void resetColumnWidths();
-    // The user chose cell (column, row): a unit becomes the main unit and
-    // the column is computed again from the shown number.
+    // The user chose cell (column, row): the calculator's choice of a main
+    // unit, then the grid drawn again.
     void gridSelectCell(int column, int row);
 
     UnitGrid* grid() const { return grid_; }
@@ -44,7 +45,8 @@ private:
     void buildNotes(QWidget* canvas);
     void styleScrollBar();
 
-    UnitTable& units_;
+    Calculator& calc_;
+    const UnitTable& units_;
     const CalcState& state_;
     UnitGrid* grid_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;

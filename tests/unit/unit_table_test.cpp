@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calculator_rig.h"
+
 namespace orv {
 namespace {
 
@@ -187,6 +189,41 @@ TEST(UnitTableFollow, MainUnitChosenBeforeReadingKeepsTheOldConversion) {
     ASSERT_TRUE(lazy.setMainUnitRow(0, 12));
     EXPECT_EQ(lazy.cell(0, 1), "1 米");
     EXPECT_EQ(lazy.cells(0), eager.cells(0));
+}
+
+// The unit table window's click, as the calculator takes it from the window
+// and from key scripts: the main unit and the column read again.
+TEST(MainUnitChoice, ThroughTheCalculator) {
+    struct Case {
+        const char* keys;
+        int column;
+        int mainUnit;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"k1 unit:0,12", 0, 12, 1, "0.025400050800102 米"},
+        {"k1 unit:0,12", 0, 12, 12, "1 英寸"},
+        {"k1 unit:4,5", 4, 1, 1, "1 公斤(力)"},  // a blank cell below the units
+        {"k1 unit:0,0", 0, 1, 1, "1 米"},        // the title row
+        {"k1 unit:8,2", 8, 2, 1, "-17.222222222222222 摄氏温度(℃)"},
+        {"k1 unit:10,1", 10, 0, 1, " 1°0′0″"},
+        // Outside decimal the main unit changes; the column keeps what it showed.
+        {"k1 dial:hex k2 unit:0,12", 0, 12, 1, "1 米"},
+    };
+    for (const Case& c : cases) {
+        testing::ScientificRig rig;
+        rig.keys(c.keys);
+        const std::string shown = rig.face.display();
+        EXPECT_EQ(rig.calc.units().mainUnitRow(c.column), c.mainUnit) << c.keys;
+        EXPECT_EQ(rig.calc.units().cell(c.column, c.row), c.text) << c.keys;
+        // The choice leaves the display alone.
+        rig.keys("unit:0,1");
+        EXPECT_EQ(rig.face.display(), shown) << c.keys;
+    }
+    testing::ScientificRig rig;
+    for (const char* key : {"unit:11,1", "unit:0,17", "unit:-1,1", "unit:0"})
+        EXPECT_FALSE(pressKeyArgument(key, rig.calc, rig.face)) << key;
 }
 
 }  // namespace
