@@ -12,6 +12,7 @@
 #include "formula/eval_formula.h"
 #include "number/radix.h"
 #include "number/real.h"
+#include "settings/setup_keys.h"
 #include "tools/unit_table.h"
 #include "words/output_form.h"
 
@@ -64,6 +65,8 @@ struct CalcSettings {
     bool ignoreTopmost = true;     // CheckBox8: the search passes over stay-on-top windows
     OutputForm outputForm = OutputForm::N8;
     CaptureMode captureMode = CaptureMode::Sum;
+    std::string taxBase = "1600";  // LabeledEdit2
+    std::string taxDeductions;     // LabeledEdit5
     bool warnOnSaveFailure = true;
 };
 
@@ -194,6 +197,19 @@ public:
     // warnOnSaveFailure is set, and the user may silence it for the run.
     void saveSetting(const std::string& key, const std::string& value);
     // --- end of additions ---
+
+    // The settings controls' writers (settings_controls.cpp): each changes
+    // its setting at once and stores it; a failed store keeps the new value
+    // for the run. False for a control that has no stored setting.
+    bool CheckBoxClick(int box, bool checked);  // CheckBox1, CheckBox3 … CheckBox8
+    bool RadioButtonClick(int button);          // RadioButton1 … 4 (grab), 5 and 7 (output)
+    void Edit1Change(const std::string& text);
+    void LabeledEdit2Change(const std::string& text);
+    void LabeledEdit5Change(const std::string& text);
+    // Start-up: sets every settings control from the file's values in load
+    // order. As a user change would, a value that differs from the control's
+    // state at creation runs its writer, which stores it again.
+    void loadSetup(const setup::SetupValues& values);
 
 private:
     void afterEqualsStep();

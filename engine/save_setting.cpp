@@ -16,9 +16,10 @@ constexpr const char* kKeepWarningCaption = "提示";
 
 void Calculator::saveSetting(const std::string& key, const std::string& value) {
     if (port_.writeSetting(key, value) || !settings_.warnOnSaveFailure) return;
-    port_.messageBox(kSaveFailedText, kSaveFailedCaption, BoxIcon::None, BoxButtons::Ok);
-    const BoxAnswer answer =
-        port_.messageBox(kKeepWarningText, kKeepWarningCaption, BoxIcon::None, BoxButtons::YesNo);
+    // A warning and a question, marked as such for whoever reads them.
+    port_.messageBox(kSaveFailedText, kSaveFailedCaption, BoxIcon::Warning, BoxButtons::Ok);
+    const BoxAnswer answer = port_.messageBox(kKeepWarningText, kKeepWarningCaption,
+                                              BoxIcon::Question, BoxButtons::YesNo);
     if (answer == BoxAnswer::No) settings_.warnOnSaveFailure = false;
 }
 

@@ -34,13 +34,22 @@ std::string lowerAscii(std::string_view text) {
     return lower;
 }
 
-// The whole file; nothing when it is missing, none when it cannot be read.
+// The whole file; nothing when it is missing, none when it cannot be read
+// (a folder or a device in its place included).
 std::optional<std::string> readAll(const std::string& path) {
     std::error_code error;
-    if (!fs::exists(path, error)) return std::string();
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return std::string();
+    if (error || status.type() != fs::file_type::regular) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // The stream buffer throws for a read that fails half-way.
+        return std::nullopt;
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }

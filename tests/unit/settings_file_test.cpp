@@ -237,6 +237,16 @@ TEST(SettingsWrite, AFileTheReaderCannotSeeTheKeyInIsLeftAndTheWriteFails) {
     EXPECT_EQ(file.read().text(setup::kPrecision), "-1");
 }
 
+TEST(SettingsFile, AFolderInPlaceOfTheFileReadsAsDefaultsAndRefusesWrites) {
+    TempDir dir;
+    fs::create_directory(dir.file());
+    const SettingsFile file(dir.file());
+    EXPECT_EQ(file.read().text(setup::kVoice), "");
+    EXPECT_TRUE(setup::readSetup(file.read()).voice);
+    EXPECT_EQ(file.write(setup::kVoice, "0"), SettingsWrite::Failed);
+    EXPECT_TRUE(fs::is_directory(dir.file()));
+}
+
 TEST(SettingsFile, AFileOverOneMegabyteIsNeitherReadNorRewritten) {
     TempDir dir;
     std::string big = "[Setup]\nDevice_sound=0\n";
