@@ -15,6 +15,7 @@
 #include "shell/face_layout.h"
 #include "shell/jpeg_decoder.h"
 #include "shell/picture_box.h"
+#include "shell/settings_panel.h"
 #include "shell/system_dir.h"
 #include "shell/voice_player.h"
 #include "shell/widgets/lcd_widget.h"
@@ -84,6 +85,7 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     buildDisplay();
     buildMenus();
     buildPanels();
+    buildSettingsPanel();
 
     firstShowDone_ = false;
     buildTrayIcon();
@@ -181,8 +183,8 @@ void Tcomputer_kov::buildDisplay() {
     showGs_->setPalette(palette);
 }
 
-// FormCreate's reading of the settings this window acts on; the settings
-// panel reads the rest.
+// FormCreate's reading of the settings: the calculator takes every value and
+// stores again what its controls would; the menu and the panel show them.
 void Tcomputer_kov::loadSettings() {
     if (settingsFile_.notOurs()) {
         // Said once: its writes are then skipped without a warning each.
@@ -194,18 +196,10 @@ void Tcomputer_kov::loadSettings() {
                                      .arg(path));
         });
     }
-    CalcState& state = calc_.state();
-    const setup::SetupValues loaded = setup::readSetup(settingsFile_.read());
-    if (loaded.autoCopyTo.empty()) calc_.saveSetting(std::string(setup::kAutoCopyTo), "0");
-    state.autoOutputOn = loaded.autoCopyTo == "1";
+    calc_.loadSetup(setup::readSetup(settingsFile_.read()));
     syncDisplayMenu();
-    loadBeneathSettings(calc_.settings(), loaded);
-    state.voiceOn = loaded.voice;
-    calc_.setLamp(Lamp::SoundOn, state.voiceOn);
-    state.angleDegrees = loaded.degrees;
-    loadTaxPanelFields(loaded.taxBase, loaded.taxDeductions);
-    calc_.setLamp(Lamp::AngleJd, state.angleDegrees);
-    calc_.setLamp(Lamp::AngleHd, !state.angleDegrees);
+    loadTaxPanelFields(calc_.settings().taxBase, calc_.settings().taxDeductions);
+    panel1_->showSettings(stayOnTop_);
 }
 
 QImage Tcomputer_kov::decodePicture(const QString& name) {
@@ -286,6 +280,8 @@ void Tcomputer_kov::pickPictureSet() {
 bool Tcomputer_kov::event(QEvent* event) {
     // Sent when the window moves to another screen, whose ratio may differ.
     if (event->type() == QEvent::ScreenChangeInternal) pickPictureSet();
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
+        releaseHeldKeys();
     return QWidget::event(event);
 }
 

@@ -28,6 +28,7 @@ class FormulaPanel;
 class LcdWidget;
 class PictureBox;
 class TaxPanel;
+class SettingsPanel;
 class VoicePlayer;
 class WindowBeneath;
 
@@ -80,6 +81,9 @@ public:
     // Makes this program the desktop's calculator, after asking.
     void N16Click();
     void CheckBox2Click(bool checked);
+    // The settings panel: the menu item opens it.
+    void N12Click();
+    SettingsPanel* settingsPanel() const { return panel1_; }
     bool stayOnTop() const { return stayOnTop_; }
     bool miniWindowOn() const { return miniWindowOn_; }
     const DragState& dragState() const { return drag_; }
@@ -126,6 +130,7 @@ private:
     void buildDisplay();
     void buildMenus();
     void buildTrayIcon();
+    void buildSettingsPanel();
     void applyIcons();
     void loadSettings();
     void buildPanels();
@@ -146,6 +151,9 @@ private:
 
     void showPressedPicture(PictureBox* key);
     void showReleasedPicture(PictureBox* key);
+    // A box or another window took the mouse or the keyboard: the release
+    // will not come, so every key shows its released picture now.
+    void releaseHeldKeys();
     bool isFirstKeyReceiver(QObject* watched) const;
     void syncDisplayMenu();
     void restoreFromTray();
@@ -217,6 +225,7 @@ private:
     FormulaPanel* bdsJs_ = nullptr;
     TaxPanel* grsdsPanel_ = nullptr;
     ConstantsGrid* girdCs_ = nullptr;
+    SettingsPanel* panel1_ = nullptr;
     VoicePlayer* voice_ = nullptr;
     std::unique_ptr<WindowBeneath> beneath_;
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
@@ -66,6 +67,36 @@ BoxAnswer boxAnswer(int button, BoxButtons buttons) {
                                              : BoxAnswer::Ok;
 }
 
+// A line feed and a carriage return next to each other end one line (the
+// core's boxes join lines either way round); Qt would make two breaks.
+QString boxText(const std::string& text) {
+    QString lines = qText(text);
+    lines.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+// The window manager writes the caption (with the program's name that Qt
+// adds) in the box's title bar beside its own buttons; a box sized for a
+// short text alone would cut it. A spacer row keeps the box wide enough for
+// the caption in a large title font and three title-bar buttons.
+void fitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QString caption = box.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !caption.contains(program))
+        caption += QStringLiteral(" \u2014 ") + program;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    constexpr int kTitleBarButtons = 3 * 28 + 40;
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 void Tcomputer_kov::drawDisplay(const std::string& text) {
@@ -128,7 +159,8 @@ void Tcomputer_kov::sendToWindowBeneath(const std::string& text) {
 
 BoxAnswer Tcomputer_kov::messageBox(const std::string& text, const std::string& caption,
                                     BoxIcon icon, BoxButtons buttons) {
-    QMessageBox box(boxIcon(icon), qText(caption), qText(text), boxButtons(buttons), this);
+    QMessageBox box(boxIcon(icon), qText(caption), boxText(text), boxButtons(buttons), this);
+    fitCaption(box);
     return boxAnswer(box.exec(), buttons);
 }
 

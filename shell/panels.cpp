@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "settings/setup_keys.h"
 #include "shell/computer_kov.h"
 #include "shell/constants_grid.h"
 #include "shell/formula_panel.h"
@@ -24,7 +25,14 @@ void Tcomputer_kov::buildPanels() {
     bdsJs_ = new FormulaPanel(calc_, this);
     connect(bdsJs_, &FormulaPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
     grsdsPanel_ = new TaxPanel(
-        [this](const std::string& key, const std::string& text) { calc_.saveSetting(key, text); },
+        [this](const std::string& key, const std::string& text) {
+            if (key == setup::kTaxBase)
+                calc_.LabeledEdit2Change(text);
+            else if (key == setup::kTaxDeductions)
+                calc_.LabeledEdit5Change(text);
+            else
+                calc_.saveSetting(key, text);
+        },
         this);
     connect(grsdsPanel_, &TaxPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
 
@@ -34,9 +42,11 @@ void Tcomputer_kov::buildPanels() {
             &Tcomputer_kov::N19Click);
 }
 
-// Each load raises the field's writer when it changes the text, as a user's
-// edit would: a first start stores an empty base, then "1600".
+// The calculator has read the fields' values and stored what a first start
+// stores (an empty base, then "1600"); the fields only show them.
 void Tcomputer_kov::loadTaxPanelFields(const std::string& base, const std::string& deductions) {
+    const QSignalBlocker quietBase(grsdsPanel_->base());
+    const QSignalBlocker quietDeductions(grsdsPanel_->deductions());
     grsdsPanel_->base()->setText(qText(base));
     if (grsdsPanel_->base()->text().isEmpty()) grsdsPanel_->base()->setText(qText(kDefaultTaxBase));
     grsdsPanel_->deductions()->setText(qText(deductions));

@@ -15,17 +15,6 @@
 
 namespace orv {
 
-void loadBeneathSettings(CalcSettings& settings, const setup::SetupValues& loaded) {
-    settings.withFormula = loaded.withFormula;
-    settings.endWithSpace = loaded.endWithSpace;
-    settings.pressEnter = loaded.pressEnter;
-    settings.copyOutput = loaded.copyOutput;
-    settings.copyShown = loaded.copyShown;
-    settings.ignoreTopmost = loaded.ignoreTopmost;
-    settings.outputType = loaded.outputType;
-    settings.captureMode = captureModeFromNumber(loaded.capture);
-}
-
 WindowBeneath::WindowBeneath(QWidget& window, Calculator& calc, std::function<bool()> stayOnTop)
     : window_(window), calc_(calc), stayOnTop_(std::move(stayOnTop)) {}
 

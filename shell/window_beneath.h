@@ -15,13 +15,6 @@ class QWidget;
 namespace orv {
 
 class Calculator;
-struct CalcSettings;
-namespace setup {
-struct SetupValues;
-}
-
-// The stored options the sending and the grab read, into the calculator.
-void loadBeneathSettings(CalcSettings& settings, const setup::SetupValues& loaded);
 
 class WindowBeneath final : private desktop::Host {
 public:

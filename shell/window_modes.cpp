@@ -41,11 +41,6 @@ const MenuEntry kDisplayMenu[] = {
     {"N2", "关闭计算器"},
 };
 
-// Items whose windows are not part of this program yet.
-bool awaitsItsWindow(std::string_view name) {
-    return name == "N12";
-}
-
 // A picture from the 1x set, with its dense twin when the screen is scaled.
 QIcon setIcon(const PictureSet& pictures, std::initializer_list<QString> files) {
     QIcon icon;
@@ -75,7 +70,6 @@ void Tcomputer_kov::buildMenus() {
         action->setObjectName(name);
         menuItems_.insert(name, action);
         if (!entry.caption) continue;
-        if (awaitsItsWindow(entry.name)) action->setEnabled(false);
         if (outputFormNamed(entry.name) || name == QLatin1String("N3")) {
             action->setCheckable(true);
             if (outputFormNamed(entry.name)) forms->addAction(action);

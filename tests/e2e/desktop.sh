@@ -144,6 +144,49 @@ xs_click 205 282
 xdotool key 7
 expect_lcd "typed 7 after closing the tax panel" "7"
 
+# The settings panel: opened from the display's menu, an option of each kind
+# set with the mouse, closed with its button. The options act at once and
+# come back after a restart.
+money_green="#C0DCC0"
+panel_shown() { xs_pixel_is 49 47 "$money_green"; }
+panel_hidden() { xs_pixel_is_not 49 47 "$money_green"; }
+settings_file="$XS_TMP/system/Numbrel.ini"
+setting_is() { grep -qx "$1" "$settings_file"; }
+xdotool key Escape
+if xs_display_menu_item "$((XS_MENU_DOWNS_FORMULA + 2))"; then
+    if xs_poll 5000 panel_shown; then
+        echo "ok: the menu opens the settings panel"
+        xs_click 77 125        # 显示千位分隔符
+        xs_click 221 298       # 整体输出
+        for _ in 1 2 3; do     # precision -1 → 2 with the spinner's up arrow
+            xs_click 247 92
+        done
+        xs_poll 5000 setting_is "Device_point=2" || fail "the spinner did not store Device_point=2"
+        setting_is "Device_1000=1" || fail "the separators box did not store Device_1000=1"
+        setting_is "Device_output_type=2" || fail "the output option did not store Device_output_type=2"
+        xs_click 218 393       # 确 定
+        xs_poll 5000 panel_hidden && echo "ok: its button closes the panel" ||
+            fail "the settings panel did not close with its button"
+    else
+        fail "the settings item did not open the panel"
+    fi
+else
+    fail "a right press on the display did not open its menu"
+fi
+xdotool mousemove 0 0
+xs_focus || fail "the calculator did not get the keyboard focus back"
+xdotool key 1 2 3 4 period 5 6 7 Return
+expect_lcd "typed 1234.567 Enter with two places and separators" "1,234.57"
+xs_stop_app
+xs_launch "$binary"
+if xs_wait_window 10000 && xs_window_origin; then
+    xs_focus || fail "the restarted calculator did not get the keyboard focus"
+    xdotool key 9 8 7 6 period 5 4 3 Return
+    expect_lcd "after a restart, typed 9876.543 Enter" "9,876.54"
+else
+    fail "the calculator did not start again"
+fi
+
 xs_process_alive "$XS_APP_PID" || fail "the calculator exited during the test"
 echo "took $(($(xs_now_ms) - start)) ms"
 [ "$failures" -eq 0 ]
