@@ -9,7 +9,6 @@
 
 #include "engine/calculator.h"
 #include "formula/grab.h"
-#include "settings/setup_keys.h"
 #include "shell/clipboard_time.h"
 #include "shell/qt_text.h"
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "program_rig.h"
 #include "settings/settings_file.h"
 #include "shell/computer_kov.h"
 #include "shell/picture_box.h"
@@ -29,32 +30,18 @@ using namespace orv;
 
 namespace {
 
-// One program run after another in the same system folder.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<Tcomputer_kov> window;
-
-    Program() { qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8()); }
+// One program run after another in the same system folder, which starts
+// without a settings file.
+struct Program : testing::ProgramRig {
+    Program() : ProgramRig(QByteArray()) { QFile::remove(settingsPath()); }
     QString settingsPath() const { return dir.filePath(QStringLiteral("Numbrel.ini")); }
     void writeSettings(const QByteArray& bytes) const {
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeFile(QStringLiteral("Numbrel.ini"), bytes);
     }
-    QByteArray settings() const {
-        QFile file(settingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    Tcomputer_kov& start() {
-        window.reset();
-        window = std::make_unique<Tcomputer_kov>();
-        window->show();
-        return *window;
-    }
-    Calculator& calc() const { return window->calculator(); }
-    SettingsPanel* panel() const { return window->settingsPanel(); }
+    QByteArray settings() const { return readFile(QStringLiteral("Numbrel.ini")); }
+    SettingsPanel* panel() const { return window()->settingsPanel(); }
     void openPanel() const {
-        window->displayMenu()->findChild<QAction*>(QStringLiteral("N12"))->trigger();
+        window()->displayMenu()->findChild<QAction*>(QStringLiteral("N12"))->trigger();
     }
 };
 
@@ -207,7 +194,7 @@ void SettingsPanelTest::fileValuesLoad() {
     QCOMPARE(panel->edit1()->text(), precision);
     QCOMPARE(QString::fromStdString(program.calc().settings().precision), precision);
     QCOMPARE(program.calc().state().voiceOn, voice);
-    QCOMPARE(!program.window->lampControl(Lamp::SoundOn)->isHidden(), voice);
+    QCOMPARE(!program.window()->lampControl(Lamp::SoundOn)->isHidden(), voice);
     QCOMPARE(panel->checkBox(1)->isChecked(), separators);
     QCOMPARE(program.calc().settings().separators, separators);
     QVERIFY(panel->radioButton(capture)->isChecked());
@@ -419,7 +406,7 @@ void SettingsPanelTest::openCloseAndDrag() {
     // The menu opens it at its place again; a press on the face closes it.
     program.openPanel();
     QCOMPARE(panel->pos(), QPoint(46, 44));
-    QTest::mousePress(program.window->findChild<PictureBox*>("Image2"), Qt::LeftButton, {},
+    QTest::mousePress(program.window()->findChild<PictureBox*>("Image2"), Qt::LeftButton, {},
                       QPoint(420, 10));
     QVERIFY(!panel->isVisible());
 }
@@ -448,7 +435,7 @@ void SettingsPanelTest::spinnerAndFieldInStep() {
     for (int i = 0; i < 12; ++i) QTest::mouseClick(panel->upDown1()->downButton(), Qt::LeftButton);
     QCOMPARE(panel->edit1()->text(), QStringLiteral("1"));
     for (const char* key : {"k2", "kdiv", "k3", "kdy"})
-        QTest::mouseClick(program.window->findChild<PictureBox*>(key), Qt::LeftButton);
+        QTest::mouseClick(program.window()->findChild<PictureBox*>(key), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(program.calc().state().shownText), QStringLiteral("0.7"));
 }
 
@@ -481,18 +468,18 @@ void SettingsPanelTest::everyOptionActsAndSurvivesARestart() {
         QCOMPARE(panel->edit1()->text(), QStringLiteral("2"));
     };
     check("at once");
-    QVERIFY(!program.window->stayOnTop());
-    QVERIFY(!program.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!program.window()->stayOnTop());
+    QVERIFY(!program.window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The options change what the calculator does right away.
     for (const char* key : {"k1", "k2", "k3", "k4", "kp", "k5", "k6", "k7", "kdy"})
-        QTest::mouseClick(program.window->findChild<PictureBox*>(key), Qt::LeftButton);
+        QTest::mouseClick(program.window()->findChild<PictureBox*>(key), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(program.calc().state().displayCells),
              QStringLiteral("1,234.57"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.57"));
 
     program.start();
     check("after a restart");
-    QVERIFY2(program.window->stayOnTop(), "stay-on-top is not stored");
+    QVERIFY2(program.window()->stayOnTop(), "stay-on-top is not stored");
     QVERIFY(program.panel()->checkBox(2)->isChecked());
 }
 
@@ -501,12 +488,12 @@ void SettingsPanelTest::keysReleasedWhenABoxTakesTheMouse() {
     QVERIFY(QDir(program.dir.path()).mkdir(QStringLiteral("Numbrel.ini")));
     BoxAnswerer boxes;
     program.start();
-    auto* voice = program.window->findChild<PictureBox*>("voice");
+    auto* voice = program.window()->findChild<PictureBox*>("voice");
     const int before = boxes.boxes().size();
     // The voice key's write fails: its warning takes the mouse before the release.
     QTest::mousePress(voice, Qt::LeftButton);
     QCOMPARE(boxes.boxes().size(), before + 2);
-    const QImage face = program.window->findChild<PictureBox*>("Image2")->picture();
+    const QImage face = program.window()->findChild<PictureBox*>("Image2")->picture();
     QCOMPARE(voice->picture(), face.copy(voice->geometry()));
 }
 
