@@ -4,27 +4,28 @@
 #include <vector>
 
 #include "formula/operator_chain.h"
+#include "number/number_scan.h"
 
 namespace orv {
 
 namespace {
 
-bool isDigitOrPoint(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
-
 bool isOperatorChar(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/';
 }
 
+// The sign of an exponent part is no operator.
 long operatorChars(std::string_view text) {
-    return std::count_if(text.begin(), text.end(), isOperatorChar);
+    long count = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        count += isOperatorChar(text[at]) && !isExponentSign(text, at);
+    return count;
 }
 
 // Only what the grab builds: anything else may take a step of another kind.
 bool onlyGrabCharacters(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
-        return isDigitOrPoint(c) || isOperatorChar(c) || c == '(' || c == ')';
+        return isDigitOrPoint(c) || isOperatorChar(c) || c == '(' || c == ')' || c == 'E';
     });
 }
 
@@ -101,8 +102,10 @@ ChainsReduction reduceBracketChains(std::string_view text, int stepLimit) {
         // The step that works on this bracket happens only while an operator
         // is left anywhere in the text.
         if (!stepped.hasOperator()) return stopHere(true);
-        // No "(" to match, or a number written against the "(": the step fails.
-        if (!stepped.hasOpenBracket() || isDigitOrPoint(stepped.beforeInnermostBracket()))
+        // No "(" to match, or a number written against the "(": the step
+        // fails. After a letter the step keeps the brackets: not for here.
+        if (!stepped.hasOpenBracket() || isDigitOrPoint(stepped.beforeInnermostBracket()) ||
+            stepped.beforeInnermostBracket() == 'E')
             return stopHere(false);
         const auto chain = reduceOperatorChain(stepped.innermostBracket());
         if (!chain) return stopHere(false);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "formula/formula_functions.h"
+#include "number/number_scan.h"
 #include "number/number_text.h"
 #include "number/power_rule.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr std::size_t npos = std::string::npos;
 constexpr std::string_view kRootName = "SQRT(";
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isDigitOrPoint(char c) {
-    return isDigit(c) || c == '.';
-}
 
 bool isUpperLetter(char c) {
     return c >= 'A' && c <= 'Z';
@@ -44,26 +37,25 @@ std::string withoutSpacesUpperCase(const std::string& text) {
     return result;
 }
 
+// The first "+" or "-" at or after `from` that is an operator or a number's
+// sign, not the sign of an exponent part.
+std::size_t findSign(const std::string& text, char sign, std::size_t from) {
+    std::size_t at = text.find(sign, from);
+    while (at != npos && isExponentSign(text, at)) at = text.find(sign, at + 1);
+    return at;
+}
+
 std::size_t minusesAfterFirst(const std::string& text) {
-    return text.empty() ? 0 : std::count(text.begin() + 1, text.end(), '-');
+    std::size_t count = 0;
+    for (std::size_t at = findSign(text, '-', 1); at != npos; at = findSign(text, '-', at + 1))
+        ++count;
+    return count;
 }
 
 // The leftmost of two positions where either may be absent: an absent
 // operator ranks after every present one, however long the text.
 std::size_t leftmost(std::size_t a, std::size_t b) {
     return std::min(a, b);  // npos is the largest size_t
-}
-
-// End of the run of digits and "." that starts at `from`.
-std::size_t runEnd(const std::string& text, std::size_t from) {
-    while (from < text.size() && isDigitOrPoint(text[from])) ++from;
-    return from;
-}
-
-// Start of the run of digits and "." that ends just before `end`.
-std::size_t runStart(const std::string& text, std::size_t end) {
-    while (end > 0 && isDigitOrPoint(text[end - 1])) --end;
-    return end;
 }
 
 // Takes in the "-" before a number's run when that "-" is a sign.
@@ -73,10 +65,18 @@ std::size_t withSign(const std::string& text, std::size_t start) {
     return start;
 }
 
-// An optional "-" followed only by digits and ".".
-bool isSignedDigits(std::string_view text) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return std::all_of(text.begin(), text.end(), isDigitOrPoint);
+// Digits, ".", "," and exponent parts.
+bool onlyNumbersAndCommas(std::string_view list) {
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t exponentEnd = exponentPartEnd(list, at);
+        if (exponentEnd > at) {
+            at = exponentEnd;
+            continue;
+        }
+        if (!isDigitOrPoint(list[at]) && list[at] != ',') return false;
+        ++at;
+    }
+    return true;
 }
 
 struct Occurrence {
@@ -98,7 +98,8 @@ std::optional<Occurrence> innermostCall(const std::string& text, std::string_vie
 
 // A bracket's result keeps its brackets while it is more than one number.
 bool needsBrackets(const std::string& result) {
-    return result.find_first_of("*/+,") != npos || minusesAfterFirst(result) > 0;
+    return result.find_first_of("*/,") != npos || findSign(result, '+', 0) != npos ||
+           minusesAfterFirst(result) > 0;
 }
 
 // One rewriting step. Failures throw CalcFailure; EvalFormula turns them into
@@ -123,7 +124,7 @@ private:
         const std::size_t argument = call->start + function.name.size();
         const std::string_view text(text_);
         const std::string_view argumentText = text.substr(argument, call->close - argument);
-        if (!isSignedDigits(argumentText)) return;
+        if (!isSignedNumberExtent(argumentText)) return;
         const Real value = function.compute(parseOrFail(argumentText), host_.degrees());
         text_.replace(call->start, call->close + 1 - call->start, formatValue(value));
     }
@@ -155,15 +156,22 @@ private:
     // the first character of the whole text.
     bool rootListFits(std::string_view list) const {
         if (!list.empty() && list.front() == '-') list.remove_prefix(1);
-        const bool fits = std::all_of(list.begin(), list.end(),
-                                      [](char c) { return isDigitOrPoint(c) || c == ','; });
-        return fits || (minusesAfterFirst(text_) == 1 && text_.find(",-") != npos);
+        return onlyNumbersAndCommas(list) ||
+               (minusesAfterFirst(text_) == 1 && text_.find(",-") != npos);
     }
 
-    // End of the run of "-", "." and digits starting at `from`.
+    // End of the run of "-", "." and digits starting at `from`, exponent parts
+    // included.
     std::size_t signedNumberEnd(std::size_t from) const {
-        while (from < text_.size() && (isDigitOrPoint(text_[from]) || text_[from] == '-')) ++from;
-        return from;
+        for (;;) {
+            const std::size_t exponentEnd = exponentPartEnd(text_, from);
+            if (exponentEnd > from)
+                from = exponentEnd;
+            else if (from < text_.size() && (isDigitOrPoint(text_[from]) || text_[from] == '-'))
+                ++from;
+            else
+                return from;
+        }
     }
 
     std::string_view substring(std::size_t from, std::size_t to) const {
@@ -175,11 +183,11 @@ private:
         const std::size_t caret = text_.find('^');
         if (caret == npos || caret == 0 || caret + 1 >= text_.size()) return;
         const char after = text_[caret + 1];
-        if (!isDigit(text_[caret - 1]) || !(after == '-' || isDigit(after))) return;
+        if (!isDigitChar(text_[caret - 1]) || !(after == '-' || isDigitChar(after))) return;
         const std::size_t exponentStart = caret + 1;
         const std::size_t exponentEnd =
-            runEnd(text_, after == '-' ? exponentStart + 1 : exponentStart);
-        const std::size_t baseStart = withSign(text_, runStart(text_, caret));
+            numberEnd(text_, after == '-' ? exponentStart + 1 : exponentStart);
+        const std::size_t baseStart = withSign(text_, numberStart(text_, caret));
         const Real base = parseOrFail(substring(baseStart, caret));
         const Real exponent = parseOrFail(substring(exponentStart, exponentEnd));
         const Real value = powerRule(base, exponent);
@@ -217,14 +225,14 @@ private:
     // "-" (a leading "-" is a sign).
     std::string operatorStep() {
         std::size_t at = leftmost(text_.find('*'), text_.find('/'));
-        if (at == npos) at = leftmost(text_.find('+'), text_.find('-', 1));
+        if (at == npos) at = leftmost(findSign(text_, '+', 0), findSign(text_, '-', 1));
         if (at == npos) return text_;
-        const std::size_t leftDigits = runStart(text_, at);
+        const std::size_t leftDigits = numberStart(text_, at);
         const std::size_t leftStart = withSign(text_, leftDigits);
         const std::size_t rightStart = at + 1;
         const std::size_t rightDigits =
             rightStart < text_.size() && text_[rightStart] == '-' ? rightStart + 1 : rightStart;
-        const std::size_t rightEnd = runEnd(text_, rightDigits);
+        const std::size_t rightEnd = numberEnd(text_, rightDigits);
         if (leftDigits == at || rightEnd == rightDigits) throw CalcFailure("missing operand");
         const Real left = parseOrFail(substring(leftStart, at));
         const Real right = parseOrFail(substring(rightStart, rightEnd));
@@ -268,7 +276,8 @@ std::string EvalFormula(const std::string& text, bool showErrors, EvalHost& host
 }
 
 bool hasOperator(const std::string& text) {
-    return text.find_first_of("+*/") != npos || minusesAfterFirst(text) > 0;
+    return text.find_first_of("*/") != npos || findSign(text, '+', 0) != npos ||
+           minusesAfterFirst(text) > 0;
 }
 
 }  // namespace orv

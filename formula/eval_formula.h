@@ -26,8 +26,9 @@ public:
 std::string EvalFormula(const std::string& text, bool showErrors, EvalHost& host);
 
 // Whether a formula still has an operation to do: "+", "*", "/", or a "-" after
-// the first character (a leading "-" is the sign of a number). The equals key
-// and the grab step the formula while this holds.
+// the first character (a leading "-" is the sign of a number; the sign of an
+// exponent part, as in 1E-7, is no operator either). The equals key and the
+// grab step the formula while this holds.
 bool hasOperator(const std::string& text);
 
 }  // namespace orv

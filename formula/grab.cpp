@@ -5,6 +5,7 @@
 #include "formula/bracket_chains.h"
 #include "formula/formula_steps.h"
 #include "formula/panel.h"
+#include "number/number_scan.h"
 #include "number/number_text.h"
 
 namespace orv {
@@ -12,7 +13,7 @@ namespace orv {
 namespace {
 
 bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+    return isDigitChar(c);
 }
 
 bool keptAtEnd(char c) {
@@ -23,14 +24,31 @@ bool keptAtStart(char c) {
     return keptAtEnd(c) || c == '-';
 }
 
-// Builds the formula byte by byte. Separators become one aggregation operator
-// per gap; an operator in the selection replaces the one before it; a "-" after
-// an operator stays as a sign, up to three in a row.
+// Builds the formula byte by byte. A number may end in one exponent part
+// ("2e5", "1.5E-7"), written with "E". Separators become one aggregation
+// operator per gap; an operator in the selection replaces the one before it;
+// a "-" after an operator stays as a sign, up to three in a row.
 class FormulaBuilder {
 public:
     explicit FormulaBuilder(char aggregation) : aggregation_(aggregation) {}
 
+    // Takes the character at `at` (with the rest of an exponent part that
+    // starts there); returns where the next one is.
+    std::size_t add(std::string_view selection, std::size_t at) {
+        const std::size_t exponentEnd = exponentPartEnd(selection, at);
+        if (exponentEnd > at && !numberHasExponent_) {
+            addExponentPart(selection.substr(at + 1, exponentEnd - at - 1));
+            return exponentEnd;
+        }
+        add(selection[at]);
+        return at + 1;
+    }
+
+    std::string take() { return std::move(formula_); }
+
+private:
     void add(char c) {
+        numberHasExponent_ = numberHasExponent_ && isDigitOrPoint(c);
         if (isDigit(c) || c == '.' || c == '(' || c == ')')
             addOperand(c);
         else if (c == '*' || c == '+' || c == '/')
@@ -41,9 +59,15 @@ public:
             addSeparator();
     }
 
-    std::string take() { return std::move(formula_); }
+    // "1.5e-7" is one number: its sign is no operator, its "E" no separator.
+    void addExponentPart(std::string_view signAndDigits) {
+        formula_ += 'E';
+        formula_ += signAndDigits;
+        gapMarked_ = afterOperator_ = false;
+        operators_ = 0;
+        numberHasExponent_ = true;
+    }
 
-private:
     void addOperand(char c) {
         formula_ += c;
         gapMarked_ = afterOperator_ = false;
@@ -75,6 +99,7 @@ private:
     bool gapMarked_ = false;
     bool afterOperator_ = false;
     int operators_ = 0;
+    bool numberHasExponent_ = false;
 };
 
 // Brackets left around the result: "(5)" and "((2))" are the numbers 5 and 2.
@@ -126,7 +151,7 @@ char aggregationOperator(CaptureMode captureMode) {
 std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation) {
     selection = selection.substr(0, kGrabByteLimit);
     FormulaBuilder builder(aggregation);
-    for (char c : selection) builder.add(c);
+    for (std::size_t at = 0; at < selection.size();) at = builder.add(selection, at);
     std::string formula = builder.take();
     while (!formula.empty() && !keptAtEnd(formula.back())) formula.pop_back();
     const auto start = std::find_if(formula.begin(), formula.end(), keptAtStart);

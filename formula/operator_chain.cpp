@@ -4,15 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "number/number_scan.h"
 #include "number/number_text.h"
 
 namespace orv {
 
 namespace {
-
-bool isDigitOrPoint(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
 
 bool isOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/';
@@ -23,12 +20,12 @@ struct Chain {
     std::vector<char> operators;  // operators[i] stands between numbers[i] and numbers[i + 1]
 };
 
-// An optional "-" and a nonempty run of digits and ".", starting at `at`.
+// An optional "-" and a number, starting at `at`.
 std::optional<Real> readNumber(std::string_view text, std::size_t& at) {
     const std::size_t start = at;
     if (at < text.size() && text[at] == '-') ++at;
     const std::size_t digits = at;
-    while (at < text.size() && isDigitOrPoint(text[at])) ++at;
+    at = numberEnd(text, digits);
     if (at == digits) return std::nullopt;
     return parseNumber(text.substr(start, at - start));
 }
@@ -44,13 +41,6 @@ std::optional<Chain> parseChain(std::string_view text) {
         if (!isOperator(text[at])) return std::nullopt;
         chain.operators.push_back(text[at++]);
     }
-}
-
-// The text a step writes back, if the next step can read it as one number.
-bool isPlainNumber(const std::string& text) {
-    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
-    return text.size() > digits && std::all_of(text.begin() + digits, text.end(), isDigitOrPoint) &&
-           std::count(text.begin(), text.end(), '.') <= 1;
 }
 
 // Carries out one operation as a step does and writes the value back as text.
@@ -77,8 +67,11 @@ public:
         }
         if (!std::isfinite(value)) return false;
         text = formatValue(value);
-        if (!isPlainNumber(text)) return false;
-        result = *parseNumber(text);
+        // Rounded to 15 digits, a value at the very top of the range may
+        // write a text beyond it, which the next step cannot read.
+        const auto written = parseNumber(text);
+        if (!written) return false;
+        result = *written;
         ++steps;
         return true;
     }

@@ -20,11 +20,11 @@ struct ChainReduction {
 // rounding after each operation, and a quotient of 0 for division by zero.
 //
 // Only for a chain: an optional "-", a number, then any number of
-// (operator, optional "-", number), where a number is a nonempty run of digits
-// and "." that reads as a number. Anything else (brackets, letters, powers,
-// doubled operators) and any chain whose steps would fail or write a text that
-// is not a plain number (overflow, 10^18 or more) gives nullopt: the caller
-// then takes the steps. Nothing is reported to a host here; the caller reports
+// (operator, optional "-", number), where a number is what the steps read as
+// one (digits and ".", maybe an exponent part) and reads as a number.
+// Anything else (brackets, other letters, powers, doubled operators) and any
+// chain whose steps would fail (overflow) gives nullopt: the caller then takes
+// the steps. Nothing is reported to a host here; the caller reports
 // `divisionsByZero` itself, as the steps would have done.
 std::optional<ChainReduction> reduceOperatorChain(std::string_view text);
 

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "number/number_scan.h"
 #include "number/number_text.h"
 
 namespace orv {
 
 namespace {
-
-bool isDigitOrPoint(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
 
 // A pair that only becomes empty through a removal to its right stays: the
 // pass looks at each position once more after a removal, never further back.
@@ -56,7 +53,10 @@ bool bracketsBalanced(const std::string& text) {
 }
 
 bool looksLikeNumber(const std::string& text) {
-    return text.size() < 2 || std::all_of(text.begin() + 1, text.end(), isDigitOrPoint);
+    if (text.size() < 2) return true;
+    std::size_t at = 1;
+    while (at < text.size() && isDigitOrPoint(text[at])) ++at;
+    return exponentPartEnd(text, at) == text.size();
 }
 
 PanelRun computeFormula(PanelFields fields, bool stepMode, EvalHost& host) {

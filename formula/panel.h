@@ -38,8 +38,9 @@ std::string cleanUpFormula(std::string text);
 // As many "(" as ")".
 bool bracketsBalanced(const std::string& text);
 
-// Every character from the second one on is a digit or "." (the panel's test
-// for "done"; it says nothing about the first character).
+// Every character from the second one on is a digit or ".", up to an exponent
+// part that ends the text ("1.5E-7"); the panel's test for "done", which says
+// nothing about the first character.
 bool looksLikeNumber(const std::string& text);
 
 struct PanelFields {

@@ -233,6 +233,27 @@ TEST(Pipeline, OutputStepComposesFormulaAndForm) {
     EXPECT_EQ(cleared.face.events().sent, std::vector<std::string>{"0"});
 }
 
+// A result of 10^18 or more is written in exponent form; the formula line
+// goes on computing with it as one number.
+TEST(Equals, ResultsBeyondTenToTheEighteenGoOnComputing) {
+    const struct {
+        const char* keys;
+        const char* result;
+    } cases[] = {
+        {"k2 kycf k6 k4 kdy ksum k2 kdy", "3.68934881474192E19"},
+        {"k1 k7 k5 k4 kjc ksum k1 k0 kdy", "1.97926189010501E4931"},
+        {"k1 k0 kycf k1 k8 kdy kadd k1 kdy", "1E18"},
+        {"k1 k0 kycf k1 k8 kdy ksub k1 kdy", "999999999999999999"},
+        {"k1 k0 kycf k2 k0 kdy kdiv k4 kadd k1 kdy ksum k2 kdy", "5E19"},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.s().operandText, c.result) << c.keys;
+        EXPECT_EQ(rig.s().shownText, c.result) << c.keys;
+    }
+}
+
 TEST(Failures, ErrorPathAndRecovery) {
     Rig rig(true);
     rig.keys("k0 kycf k1 kzf");

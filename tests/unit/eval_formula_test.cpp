@@ -194,6 +194,51 @@ TEST(EvalFormula, PowersFollowThePowerRule) {
     EXPECT_EQ(reduced("0.5^100000"), "0");  // underflows to 0 on the way
 }
 
+// Values of 10^18 and more come back from a step in exponent form; the next
+// step must read each as one number, wherever a number stands.
+TEST(EvalFormula, ExponentFormIsOneNumber) {
+    struct Case {
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"1.84467440737096E19*2", "3.68934881474192E19"},
+        {"1E18+1", "1E18"},
+        {"1E18-1", "999999999999999999"},
+        {"1.97926189010501E4930*10", "1.97926189010501E4931"},
+        {"1E19-1E19", "0"},
+        {"-1E18-1E18", "-2E18"},
+        {"3*-1.5E18", "-4.5E18"},
+        {"2E5/4", "50000"},
+        {"1E-7+1", "1.0000001"},
+        {"1E-7-2", "-1.9999999"},
+        {"5-1E-1", "4.9"},
+        {"2e+3*1", "2000"},
+        {"2E3^2", "4000000"},
+        {"2^1E1", "1024"},
+        {"2E-1^-1", "5"},
+        {"SQRT(1E-6)", "0.001"},
+        {"SQRT(8E3,3)", "20"},
+        {"SQRT(1E4,-2)", "0.01"},
+        {"SIN(3E1)", "0.5"},
+        {"lg(1e100)", "100"},
+        {"ABS(-2.5E20)", "2.5E20"},
+        {"(1E18+1E18)*2", "4E18"},
+        {"(1E-2)*3", "0.03"},
+        {"sin(1E1+2E1)*2", "1"},
+        {"SEC(0)+SECA(1)", "1"},  // names with an "E" are no exponents
+        {"SEC(6E1)*SECA(2E0)", "120"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reduced(c.text), c.result) << c.text;
+}
+
+TEST(EvalFormula, ExponentFormBeyondTheRangeFails) {
+    for (const char* text : {"1E4932*10", "1E5000+1", "SIN(1E5000)", "2^1E5000", "1E4931^2"}) {
+        RecordingHost host;
+        EXPECT_EQ(reduced(text), kInvalidExpression) << text;
+    }
+}
+
 TEST(HasOperator, LeadingMinusIsASign) {
     EXPECT_FALSE(hasOperator("-5"));
     EXPECT_FALSE(hasOperator("5"));
@@ -204,6 +249,12 @@ TEST(HasOperator, LeadingMinusIsASign) {
     EXPECT_TRUE(hasOperator("-5+3"));
     EXPECT_TRUE(hasOperator("2*3"));
     EXPECT_TRUE(hasOperator("2/3"));
+    // The sign of an exponent part is no operator.
+    EXPECT_FALSE(hasOperator("1E-7"));
+    EXPECT_FALSE(hasOperator("-1.5E+20"));
+    EXPECT_TRUE(hasOperator("1E-7-1"));
+    EXPECT_TRUE(hasOperator("1E5+1"));
+    EXPECT_TRUE(hasOperator("E-5"));
 }
 
 }  // namespace

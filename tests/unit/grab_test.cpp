@@ -39,6 +39,13 @@ TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
         {"-4 apples", 1, "-4", "-4"},
         {".5 and 2.", 1, "5+2", "7"},  // a leading "." is trimmed, a trailing one too
         {"1/0 5", 1, "1/0+5", "5"},
+        // exponent form, either case, is one number; its sign no operator
+        {"1.5E-7 2e5", 1, "1.5E-7+2E5", "200000.00000015"},
+        {"1.84467440737096E19 x 2", 3, "1.84467440737096E19*2", "3.68934881474192E19"},
+        {"2e+3 - 1", 1, "2E+3+-1", "1999"},
+        {"1E5E3", 1, "1E5+3", "100003"},         // one exponent part per number
+        {"E5 SEC 5E", 1, "5+5", "10"},           // an "E" without digit before or after
+        {"1E4932 10", 3, "1E4932*10", nullptr},  // beyond the range: no number
         {"()", 1, nullptr, nullptr},
         {"", 1, nullptr, nullptr},
         {" -+ x ", 1, nullptr, nullptr},
@@ -169,12 +176,13 @@ TEST(GrabEvaluation, StepLimitEndsAFormulaThatNeverSettles) {
 
 // A chain reduced in one pass must end exactly where the steps end.
 std::string randomNumber(std::mt19937& random) {
-    static const char* const kShapes[] = {"0", "0.0", "5.", ".5", "007", "1e"};
+    static const char* const kShapes[] = {"0",    "0.0",    "5.",   ".5",       "007",
+                                          "1E18", "2.5E-3", "7E+2", "1.5E4931", "1E4932"};
     std::uniform_int_distribution<int> pick(0, 9);
     std::string number;
     switch (pick(random)) {
         case 0:
-            return kShapes[pick(random) % 5];
+            return kShapes[pick(random)];
         case 1:  // large enough to reach 10^18 in a product
             return std::to_string(random() % 1000000000000ULL);
         case 2:
@@ -316,7 +324,7 @@ TEST(BracketChains, StopBeforeAStepTheyCannotTake) {
 
 TEST(OperatorChain, RefusesWhatIsNoPlainChain) {
     for (const char* text : {"(1+2)", "1++2", "1---2", "--1+2", "1+", "2^3", "1.2.3+1", ".+1",
-                             "SIN(1)+1", "1,5+2", "999999999999*9999999"}) {
+                             "SIN(1)+1", "1,5+2", "1E4932*10", "1E+-5+1", "1E5E3"}) {
         EXPECT_FALSE(reduceOperatorChain(text)) << text;
     }
     const auto single = reduceOperatorChain("-007");

@@ -50,6 +50,10 @@ TEST(PanelCleanUp, BracketCountsAndNumberTest) {
     EXPECT_TRUE(looksLikeNumber("A5"));  // the first character is never looked at
     EXPECT_FALSE(looksLikeNumber("1+2"));
     EXPECT_FALSE(looksLikeNumber("INF"));
+    EXPECT_TRUE(looksLikeNumber("1.5E-7"));
+    EXPECT_TRUE(looksLikeNumber("2e5"));
+    EXPECT_FALSE(looksLikeNumber("1E-7-1"));
+    EXPECT_FALSE(looksLikeNumber("SEC(0)"));
 }
 
 TEST(PanelCompute, NormalModeRunsToTheNumberAndStepsItOnceMore) {
@@ -100,6 +104,10 @@ TEST(PanelCompute, CleanedFormulasGiveTheirValues) {
         {"3〔长度〕*25〔宽度〕+45〔梁东西方向长度〕*25〔个数〕", "1200"},
         {"（注解）12*2", "24"},
         {"1/0+5", "5"},
+        {"1.5E-7*2", "0.0000003"},
+        {"2e5", "2E5"},
+        {"2e5+1", "200001"},
+        {"2^64*2", "3.68934881474192E19"},
     };
     for (const Case& c : cases) {
         RecordingEvalHost host;
