@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "engine/calculator.h"
+#include "engine/display_cells.h"
 #include "number/number_text.h"
 
 namespace orv {
 
 namespace {
-
-constexpr size_t kDisplayCells = 14;
 
 bool isOperator(char c) {
     return c == '*' || c == '+' || c == '-' || c == '/';
@@ -99,14 +98,15 @@ void Calculator::outputStep(const std::string& shown, const std::string& origina
     port_.sendToWindowBeneath(output);
 }
 
+// The flags follow the text's own first characters, whatever the cells show
+// in their place.
 void Calculator::draw(const std::string& text, size_t cells) {
-    std::string drawn = text.substr(0, cells);
-    for (char c : drawn) {
+    for (char c : text.substr(0, cells)) {
         if (c == '.' && s_.entryText != "0") s_.pointEntered = true;
         if (c == '-') s_.shownNegative = true;
     }
-    s_.displayCells = drawn;
-    port_.drawDisplay(drawn);
+    s_.displayCells = displayCellText(text, s_.radixMode == Radix::Dec);
+    port_.drawDisplay(s_.displayCells);
 }
 
 }  // namespace orv

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "......"},
         SequenceCase{"k1 kzf kand k2 k5 k5 kdy", "255"}, SequenceCase{"k1 k2 kxor k1 k0 kdy", "6"},
         SequenceCase{"k1 k_shl k4 kdy", "16"}, SequenceCase{"k1 k_shl k6 k4 kdy", "0"},
-        SequenceCase{"k1 k_shl k6 k3 kdy", "-9.22337203685"},
-        SequenceCase{"k2 kzf k_shr k1 kdy", "9.223372036854"},
+        SequenceCase{"k1 k_shl k6 k3 kdy", "-9.22337203E18"},
+        SequenceCase{"k2 kzf k_shr k1 kdy", "9.223372036E18"},
         SequenceCase{"k1 k_shl k1 kzf kdy", "2147483648"}, SequenceCase{"k5 k_shl:r", "10"},
         SequenceCase{"k5 k_shr:r", "2"},
         // memory

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calculator_rig.h"
+#include "engine/display_cells.h"
 
 namespace orv {
 namespace {
@@ -32,12 +33,12 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class Results : public ::testing::TestWithParam<Case> {};
 
-// The entry holds the whole result; the display its first 14 characters.
+// The entry holds the whole result; the display what its 14 cells hold.
 TEST_P(Results, EntryAndDisplay) {
     ScientificRig rig(GetParam().degrees);
     rig.keys(GetParam().keys);
     EXPECT_EQ(rig.s().entryText, GetParam().entry);
-    EXPECT_EQ(rig.face.display(), std::string(GetParam().entry).substr(0, 14));
+    EXPECT_EQ(rig.face.display(), displayCellText(GetParam().entry, true));
     const Real expected = std::stold(GetParam().entry);
     EXPECT_LE(std::fabs(rig.s().displayValue - expected), std::fabs(expected) * 1e-15L);
 }
