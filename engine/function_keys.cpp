@@ -1,8 +1,9 @@
 // The one-argument function keys: trigonometric and hyperbolic functions with
 // their inverses, powers and roots, logarithm, reciprocal, factorial, the
-// integer key and the pi key. Each computes in the 80-bit format exactly as the
-// formulas are written, so the domains (and the cancellation quirks) follow
-// from the formulas themselves.
+// integer key and the pi key. Each computes in the 80-bit format as the
+// formulas are written, so the domains follow from the formulas themselves;
+// where a formula would cancel the answer away (sinh of a small argument,
+// arsinh of a negative one) the computation takes the form that keeps it.
 #include <array>
 #include <bit>
 #include <cmath>
@@ -69,18 +70,48 @@ Real product(Real a, Real b) {
 Real angleArgument(Real a, bool degrees) {
     return degrees ? quotient(product(a, kPi), 180) : a;
 }
+// A whole number of turns drops out exactly before the conversion, which
+// would otherwise round a large degree count into a different angle.
+Real trigArgument(Real a, bool degrees) {
+    return angleArgument(degrees ? std::fmod(a, 360.0L) : a, degrees);
+}
 Real angleResult(Real r, bool degrees) {
     return degrees ? quotient(product(r, 180), kPi) : r;
 }
 
+// Beyond the exponential's range sinh and cosh overflow; tanh, coth, sech
+// and csch have their limits there (±1 and 0).
+bool beyondExponential(Real x) {
+    return !std::isfinite(std::exp(std::fabs(x)));
+}
+
+// The library's sinh does not cancel as e^x - e^-x does for small x.
 Real hyperbolicSine(Real x) {
-    return (exponential(x) - exponential(-x)) / 2;
+    if (beyondExponential(x)) throw CalcFailure("overflow");
+    return std::sinh(x);
 }
 Real hyperbolicCosine(Real x) {
     return checked((exponential(x) + exponential(-x)) / 2);
 }
 Real hyperbolicTangent(Real x) {
-    return quotient(hyperbolicSine(x), hyperbolicCosine(x));
+    return std::tanh(x);
+}
+Real hyperbolicSecant(Real x) {
+    return beyondExponential(x) ? 0 : quotient(1, hyperbolicCosine(x));
+}
+Real hyperbolicCosecant(Real x) {
+    return beyondExponential(x) ? 0 : quotient(1, std::sinh(x));
+}
+
+// ln(a + sqrt(a^2 + 1)) cancels for negative a: the function is odd.
+Real areaSine(Real a) {
+    if (a < 0) return -areaSine(-a);
+    return naturalLog(a + squareRoot(checked(product(a, a) + 1)));
+}
+Real areaCosecant(Real a) {
+    if (a < 0) return -areaCosecant(-a);
+    const Real reciprocal = quotient(1, a);
+    return naturalLog(reciprocal + squareRoot(checked(quotient(1, product(a, a)) + 1)));
 }
 
 Real arcSine(Real x) {
@@ -131,27 +162,23 @@ struct FunctionMember {
 using G = Guard;
 
 constexpr FunctionMember kMembers[] = {
-    {"ksin", "ksinMouseDown", [](Real a, bool d) { return std::sin(angleArgument(a, d)); }, G::None,
+    {"ksin", "ksinMouseDown", [](Real a, bool d) { return std::sin(trigArgument(a, d)); }, G::None,
      [](Real a, bool d) { return angleResult(arcSine(a), d); }, G::OutsideUnitFails},
-    {"kcos", "kcosMouseDown", [](Real a, bool d) { return std::cos(angleArgument(a, d)); }, G::None,
+    {"kcos", "kcosMouseDown", [](Real a, bool d) { return std::cos(trigArgument(a, d)); }, G::None,
      [](Real a, bool d) { return angleResult(arcCosine(a), d); }, G::OutsideUnitFails},
-    {"ktan", "ktanMouseDown", [](Real a, bool d) { return checked(std::tan(angleArgument(a, d))); },
+    {"ktan", "ktanMouseDown", [](Real a, bool d) { return checked(std::tan(trigArgument(a, d))); },
      G::None, [](Real a, bool d) { return angleResult(std::atan(a), d); }, G::None},
     {"kcot", "kcotMouseDown",
-     [](Real a, bool d) { return quotient(1, std::tan(angleArgument(a, d))); }, G::ZeroDoesNothing,
+     [](Real a, bool d) { return quotient(1, std::tan(trigArgument(a, d))); }, G::ZeroDoesNothing,
      [](Real a, bool d) { return angleResult(std::atan(quotient(1, a)), d); }, G::ZeroDoesNothing},
     {"ksec", "ksecMouseDown",
-     [](Real a, bool d) { return quotient(1, std::cos(angleArgument(a, d))); }, G::None,
+     [](Real a, bool d) { return quotient(1, std::cos(trigArgument(a, d))); }, G::None,
      [](Real a, bool d) { return angleResult(arcCosine(quotient(1, a)), d); }, G::ZeroDoesNothing},
     {"kcsc", "kcscMouseDown",
-     [](Real a, bool d) { return quotient(1, std::sin(angleArgument(a, d))); }, G::ZeroDoesNothing,
+     [](Real a, bool d) { return quotient(1, std::sin(trigArgument(a, d))); }, G::ZeroDoesNothing,
      [](Real a, bool d) { return angleResult(arcSine(quotient(1, a)), d); }, G::ZeroDoesNothing},
     {"ksinh", "ksinhMouseDown", [](Real a, bool d) { return hyperbolicSine(angleArgument(a, d)); },
-     G::None,
-     [](Real a, bool d) {
-         return angleResult(naturalLog(a + squareRoot(checked(product(a, a) + 1))), d);
-     },
-     G::None},
+     G::None, [](Real a, bool d) { return angleResult(areaSine(a), d); }, G::None},
     {"kcosh", "kcoshMouseDown",
      [](Real a, bool d) { return hyperbolicCosine(angleArgument(a, d)); }, G::None,
      [](Real a, bool d) {
@@ -169,20 +196,14 @@ constexpr FunctionMember kMembers[] = {
      [](Real a, bool d) { return angleResult(naturalLog(quotient(a + 1, a - 1)) / 2, d); },
      G::ZeroDoesNothing},
     {"ksech", "ksechMouseDown",
-     [](Real a, bool d) { return quotient(1, hyperbolicCosine(angleArgument(a, d))); }, G::None,
+     [](Real a, bool d) { return hyperbolicSecant(angleArgument(a, d)); }, G::None,
      [](Real a, bool d) {
          return angleResult(naturalLog(quotient(1 + squareRoot(1 - product(a, a)), a)), d);
      },
      G::ZeroDoesNothing},
     {"kcsch", "kcschMouseDown",
-     [](Real a, bool d) { return quotient(1, hyperbolicSine(angleArgument(a, d))); },
-     G::ZeroDoesNothing,
-     [](Real a, bool d) {
-         const Real reciprocal = quotient(1, a);
-         return angleResult(
-             naturalLog(reciprocal + squareRoot(checked(quotient(1, product(a, a)) + 1))), d);
-     },
-     G::ZeroDoesNothing},
+     [](Real a, bool d) { return hyperbolicCosecant(angleArgument(a, d)); }, G::ZeroDoesNothing,
+     [](Real a, bool d) { return angleResult(areaCosecant(a), d); }, G::ZeroDoesNothing},
     {"kpf", "kpfMouseDown", [](Real a, bool) { return product(a, a); }, G::LargeRefused,
      [](Real a, bool) { return squareRoot(a); }, G::None},
     {"klf", "klfMouseDown", [](Real a, bool) { return product(product(a, a), a); }, G::LargeRefused,

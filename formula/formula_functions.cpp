@@ -11,11 +11,11 @@ namespace {
 constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr Real kInfinity = std::numeric_limits<Real>::infinity();
 
-// Multiply first, then divide: the order fixes the rounding of the result.
-// A degree count near the top of the extended range overflows on the way; the
-// sine of that infinity would otherwise come back as a NaN text.
+// Whole turns drop out exactly first: a large degree count converted as it
+// stands rounds into a different angle, or overflows near the top of the
+// range. Then multiply, then divide: the order fixes the rounding.
 Real argumentInRadians(Real x, bool degrees) {
-    return degrees ? checked(x * kPi / 180) : x;
+    return degrees ? checked(std::fmod(x, 360.0L) * kPi / 180) : x;
 }
 
 Real angleResult(Real radians, bool degrees) {

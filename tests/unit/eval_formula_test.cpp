@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless/recording_eval_host.h"
+#include "number/number_text.h"
 
 namespace orv {
 namespace {
@@ -138,17 +139,19 @@ TEST(EvalFormula, FailuresGiveTheInvalidTextAndABoxWhenAsked) {
     }
 }
 
-// A degree count near the top of the extended range overflows when it is
-// turned into radians: that is a failed step, not a NaN written into the text.
-TEST(EvalFormula, DegreeArgumentThatOverflowsFails) {
+// Whole turns drop out of a degree count before the conversion, however
+// large the count: no overflow, no NaN text, the angle it stands for.
+TEST(EvalFormula, DegreeArgumentsOfAnySizeAreReducedByWholeTurns) {
     const std::string huge(4932, '9');
     for (const char* name : {"SIN(", "COS(", "TAN(", "COT(", "SEC(", "CSC("}) {
         RecordingEvalHost host;
-        EXPECT_EQ(EvalFormula(name + huge + ")", true, host), kInvalidExpression) << name;
-        EXPECT_EQ(boxesOf(host), std::vector<std::string>{kBox}) << name;
+        const std::string result = EvalFormula(name + huge + ")", true, host);
+        EXPECT_TRUE(parseNumber(result)) << name << " gives " << result;
+        EXPECT_TRUE(host.boxes.empty()) << name;
     }
-    EXPECT_NE(reduced("SIN(" + huge + ")", false), kInvalidExpression)
-        << "radians need no conversion";
+    EXPECT_EQ(reduced("SIN(4000000000)"), "0.642787609686539");
+    EXPECT_EQ(reduced("COS(-3600000000060)"), "0.5");
+    EXPECT_EQ(reduced("TAN(450)"), reduced("TAN(90)")) << "a turn more is the same angle";
 }
 
 TEST(EvalFormula, ImplicitMultiplicationBeforeABracketFailsWithoutABox) {
@@ -234,7 +237,6 @@ TEST(EvalFormula, ExponentFormIsOneNumber) {
 
 TEST(EvalFormula, ExponentFormBeyondTheRangeFails) {
     for (const char* text : {"1E4932*10", "1E5000+1", "SIN(1E5000)", "2^1E5000", "1E4931^2"}) {
-        RecordingHost host;
         EXPECT_EQ(reduced(text), kInvalidExpression) << text;
     }
 }

@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{kRad, "k2 kcoth:r", "0.549306144334055"}, Case{kRad, "k1 ksech:r", "0"},
         Case{kRad, "k1 kcsch:r", "0.881373587019543"},
         // Inverse hyperbolic results follow the angle mode too.
-        Case{kDeg, "k1 kcsch:r", "50.498986710526211"}));
+        Case{kDeg, "k1 kcsch:r", "50.498986710526211"},
+        // Beyond the exponential's range tanh and coth are ±1, sech and csch 0.
+        Case{kRad, "k1 k2 k0 k0 k0 ktanh", "1"}, Case{kRad, "k1 k2 k0 k0 k0 kzf kcoth", "-1"},
+        Case{kRad, "k1 k2 k0 k0 k0 ksech", "0"}, Case{kRad, "k1 k2 k0 k0 k0 kzf kcsch", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Algebraic, Results,
@@ -104,16 +107,19 @@ TEST_P(ErrorPath, ShowsErrorTextAndEmptiesEntryAndOperand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Domains, ErrorPath,
-    ::testing::Values(
-        Case{kDeg, "k2 ksin:r", ""}, Case{kDeg, "k2 kzf kcos:r", ""},
-        Case{kDeg, "kp k5 kcsc:r", ""}, Case{kDeg, "kp k5 ksec:r", ""},
-        Case{kRad, "k1 kcoth:r", ""}, Case{kRad, "k1 kzf kcoth:r", ""},
-        Case{kRad, "kp k5 kcoth:r", ""}, Case{kRad, "k2 ksech:r", ""},
-        Case{kRad, "kp k5 kcosh:r", ""}, Case{kDeg, "k4 kzf kpf:r", ""}, Case{kDeg, "k0 kds", ""},
-        Case{kDeg, "k0 klog", ""}, Case{kDeg, "k1 kzf klog", ""}, Case{kDeg, "k1 k7 k5 k5 kjc", ""},
-        // Exponentials beyond the 80-bit range, tanh and sech included.
-        Case{kRad, "k1 k2 k0 k0 k0 ksinh", ""}, Case{kRad, "k1 k2 k0 k0 k0 ktanh", ""},
-        Case{kRad, "k1 k2 k0 k0 k0 ksech", ""}, Case{kRad, "k1 k2 k0 k0 k0 kzf kcosh", ""}));
+    ::testing::Values(Case{kDeg, "k2 ksin:r", ""}, Case{kDeg, "k2 kzf kcos:r", ""},
+                      Case{kDeg, "kp k5 kcsc:r", ""}, Case{kDeg, "kp k5 ksec:r", ""},
+                      Case{kRad, "k1 kcoth:r", ""}, Case{kRad, "k1 kzf kcoth:r", ""},
+                      Case{kRad, "kp k5 kcoth:r", ""}, Case{kRad, "k2 ksech:r", ""},
+                      Case{kRad, "kp k5 kcosh:r", ""}, Case{kDeg, "k4 kzf kpf:r", ""},
+                      Case{kDeg, "k0 kds", ""}, Case{kDeg, "k0 klog", ""},
+                      Case{kDeg, "k1 kzf klog", ""}, Case{kDeg, "k1 k7 k5 k5 kjc", ""},
+                      // Exponentials beyond the 80-bit range: sinh and cosh overflow.
+                      Case{kRad, "k1 k2 k0 k0 k0 ksinh", ""},
+                      Case{kRad, "k1 k2 k0 k0 k0 kzf ksinh", ""},
+                      Case{kRad, "k1 k2 k0 k0 k0 kzf kcosh", ""},
+                      // Degree arguments of the hyperbolic keys are not reduced by whole turns.
+                      Case{kDeg, "k3 k6 k0 k0 k0 k0 k0 ksinh", ""}));
 
 TEST(FunctionKeys, ErrorPathThenDigitStartsFreshEntry) {
     ScientificRig rig;
