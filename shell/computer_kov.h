@@ -188,6 +188,9 @@ private:
     SettingsFile settingsFile_;
     bool firstShowDone_ = false;
     bool keyPreview_ = false;
+    // Keys held down that were taken by their typed "*" or "/", by scan code:
+    // their release restores the operator key even when Shift went up first.
+    QHash<quint32, int> typedOperatorKeys_;
     bool stayOnTop_ = true;
     bool miniWindowOn_ = false;
     bool faceDragging_ = false;

@@ -51,12 +51,19 @@ bool Tcomputer_kov::eventFilter(QObject* watched, QEvent* event) {
     const bool release = event->type() == QEvent::KeyRelease;
     if (!keyPreview_ || !(press || release) || !isFirstKeyReceiver(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const int virtualKey = virtualKeyOf(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+    int virtualKey = virtualKeyOf(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
     if (press) {
-        FormKeyDown(virtualKey, keyModifiersOf(key->modifiers()));
+        const KeyModifiers modifiers = keyModifiersOf(key->modifiers());
+        // Ctrl alone keeps its own table: only the numeric pad's keys work
+        // the memory there.
+        const bool ctrlAlone = modifiers.ctrl && !modifiers.shift && !modifiers.alt;
+        const int typed = ctrlAlone ? virtualKey : typedOperatorKey(virtualKey, key->text());
+        if (typed != virtualKey) typedOperatorKeys_.insert(key->nativeScanCode(), typed);
+        FormKeyDown(typed, modifiers);
     } else if (!key->isAutoRepeat()) {
         // A held key repeats its key-down alone, as the keyboard map expects.
-        FormKeyUp(virtualKey);
+        const int typed = typedOperatorKeys_.take(key->nativeScanCode());
+        FormKeyUp(typed != 0 ? typed : virtualKey);
     }
     // The key is left to its receiver as well.
     return false;

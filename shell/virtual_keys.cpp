@@ -90,6 +90,12 @@ int virtualKeyOf(int qtKey, bool keypad) {
     return lookup(kMain, qtKey);
 }
 
+int typedOperatorKey(int virtualKey, const QString& text) {
+    if (text == QLatin1String("*")) return 0x6A;
+    if (text == QLatin1String("/")) return 0x6F;
+    return virtualKey;
+}
+
 KeyModifiers keyModifiersOf(Qt::KeyboardModifiers modifiers) {
     return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
             modifiers.testFlag(Qt::AltModifier)};

@@ -3,6 +3,7 @@
 // keyboard map is written in. Layout-dependent keys are read as the keys that
 // carry those characters on a US keyboard, so a shifted character maps back to
 // its key (Shift+8 gives '*' but is the 8 key, 0x38).
+#include <QString>
 #include <Qt>
 
 #include "shell/key_map.h"
@@ -13,5 +14,11 @@ namespace orv {
 int virtualKeyOf(int qtKey, bool keypad);
 
 KeyModifiers keyModifiersOf(Qt::KeyboardModifiers modifiers);
+
+// A key that types "*" is the multiply key and one that types "/" the divide
+// key (the numeric pad's codes), whatever key of whichever layout it is: on
+// the main keyboard Shift+8 would otherwise be the digit 8. Any other text
+// leaves `virtualKey` as it is.
+int typedOperatorKey(int virtualKey, const QString& text);
 
 }  // namespace orv

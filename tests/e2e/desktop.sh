@@ -100,6 +100,14 @@ xdotool key 4 5 6 BackSpace KP_Subtract 5 0 KP_Enter
 expect_lcd "typed 456 Backspace - 50 keypad-Enter" "-5"
 xdotool key 1 2 3 4 5 6 7 8 9 0 1 2 3 4
 expect_lcd "typed 14 digits" "12345678901234"
+# A typed "*" (Shift+8) multiplies and "/" divides, as the keypad's keys do.
+xdotool key Escape 3 asterisk 4 Return
+expect_lcd "typed 3*4 Enter" "12"
+xdotool key 8 slash 2 Return
+expect_lcd "typed 8/2 Enter" "4"
+# A result whose digits do not fit keeps its size in exponent form.
+xdotool key 1 2 3 4 5 6 7 8 asterisk 8 7 6 5 4 3 2 1 Return
+expect_lcd "typed 12345678*87654321 Enter" "1.082152022E15"
 
 # The panels over the face, one pass through each. The display menu's
 # formula item is this many presses of Down from the menu's top.

@@ -65,6 +65,7 @@ private slots:
     void keyUpRestoresPlainRowsOnly();
     void virtualKeys_data();
     void virtualKeys();
+    void typedOperatorsAreTheOperatorKeys();
 
     void lcdCellLayout();
     void lcdDrawsGlyphsRightAligned_data();
@@ -401,6 +402,20 @@ void ShellLogicTest::virtualKeys() {
     QFETCH(bool, keypad);
     QFETCH(int, code);
     QCOMPARE(virtualKeyOf(qtKey, keypad), code);
+}
+
+void ShellLogicTest::typedOperatorsAreTheOperatorKeys() {
+    // Shift+8 types "*", the slash key "/": multiply and divide.
+    QCOMPARE(typedOperatorKey(virtualKeyOf(Qt::Key_Asterisk, false), QStringLiteral("*")), 0x6A);
+    QCOMPARE(typedOperatorKey(virtualKeyOf(Qt::Key_Slash, false), QStringLiteral("/")), 0x6F);
+    QCOMPARE(typedOperatorKey(0x6A, QStringLiteral("*")), 0x6A);
+    // Any other text leaves the key alone: the digit 8, "?" on the slash key.
+    QCOMPARE(typedOperatorKey(0x38, QStringLiteral("8")), 0x38);
+    QCOMPARE(typedOperatorKey(0xBF, QStringLiteral("?")), 0xBF);
+    QCOMPARE(typedOperatorKey(0x38, QString()), 0x38);
+    QCOMPARE(controls(keyDownCalls(typedOperatorKey(0x38, QStringLiteral("*")), KeyModifiers{true},
+                                   false, false)),
+             QStringList{"ksum"});
 }
 
 void ShellLogicTest::lcdCellLayout() {

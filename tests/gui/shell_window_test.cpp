@@ -45,6 +45,7 @@ private slots:
     void leftPressRightReleaseRestores();
 
     void keyboardDrivesTheKeys();
+    void typedOperatorsMultiplyAndDivide();
     void hexRowsOnlyInHexMode();
     void ctrlCIgnoredWhileGrabbing();
     void keysGoNowhereWithoutKeyPreview();
@@ -164,7 +165,7 @@ void ShellWindowTest::keyboardDrivesTheKeys() {
     Tcomputer_kov& window = program.start();
     QTest::keyClick(&window, Qt::Key_4);
     QTest::keyClick(&window, Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyClick(&window, Qt::Key_Asterisk, Qt::ShiftModifier);  // Shift+8: the digit 8
+    QTest::keyClick(&window, Qt::Key_8);
     QTest::keyClick(&window, Qt::Key_Return);
     QVERIFY2(program.cells().startsWith(QStringLiteral("12")), qPrintable(program.cells()));
     // Ctrl+S stores, Ctrl+C clears the memory (its lamp says so).
@@ -181,6 +182,27 @@ void ShellWindowTest::keyboardDrivesTheKeys() {
     const QImage pressed = program.key("k9")->picture();
     QTest::keyRelease(&window, Qt::Key_9);
     QVERIFY(!pressed.isNull() && pressed != program.key("k9")->picture());
+}
+
+// A typed "*" multiplies and a typed "/" divides, with the press picture of
+// the operator key, wherever the layout puts them (Shift+8 on a US keyboard).
+void ShellWindowTest::typedOperatorsMultiplyAndDivide() {
+    Program program;
+    Tcomputer_kov& window = program.start();
+    const QImage released = program.key("ksum")->picture();
+    QTest::keyClick(&window, Qt::Key_3);
+    QTest::keyPress(&window, Qt::Key_Asterisk, Qt::ShiftModifier);
+    QVERIFY(program.key("ksum")->picture() != released);
+    QTest::keyRelease(&window, Qt::Key_Asterisk, Qt::ShiftModifier);
+    QCOMPARE(program.key("ksum")->picture(), released);
+    QTest::keyClick(&window, Qt::Key_4);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(program.cells(), QStringLiteral("12"));
+    QTest::keyClick(&window, Qt::Key_8);
+    QTest::keyClick(&window, Qt::Key_Slash);
+    QTest::keyClick(&window, Qt::Key_2);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(program.cells(), QStringLiteral("4"));
 }
 
 void ShellWindowTest::hexRowsOnlyInHexMode() {
