@@ -14,6 +14,7 @@
 
 #include "calculator_rig.h"
 #include "formula/eval_formula.h"
+#include "headless/recording_eval_host.h"
 #include "number/number_text.h"
 
 namespace orv {
@@ -87,7 +88,7 @@ class FormulaReference : public ::testing::TestWithParam<Row> {};
 
 TEST_P(FormulaReference, ShowsTheExactDigits) {
     const Row& row = GetParam();
-    DetachedEvalHost host(row.degrees);
+    RecordingEvalHost host(row.degrees);
     const std::string formula = kFormulaNames.at(row.key) + row.argument + ")";
     expectShownDigits(EvalFormula(formula, false, host), row);
 }
