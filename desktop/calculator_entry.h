@@ -24,8 +24,8 @@ const std::vector<std::string_view>& calculatorEntryIds();
 // folder first and then in the system's in their order; empty when none is.
 std::string findCalculatorEntry(const XdgDirectories& directories);
 
-// `program` as the Exec key's value: quoted and escaped as the Desktop Entry
-// Specification asks when the path holds a reserved character.
+// `program` as the Exec key's value: quoted and escaped as freedesktop.org's
+// desktop entry format asks when the path holds a reserved character.
 std::string execValue(std::string_view program);
 
 // The override's text: the entry's main group with Exec pointing at
