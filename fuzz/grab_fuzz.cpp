@@ -1,6 +1,7 @@
 // The grab on any selection up to its 65,535-byte limit: the formula it
 // builds, the number it ends on, and (for selections small enough to step
 // one by one) the same outcome as the plain step-by-step reference.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,8 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orv::GrabRun run = orv::grabSelection(selection, captureMode, host);
     if (!run.formula) return 0;
     const std::string& formula = *run.formula;
-    orv::fuzz::check(formula.find_first_not_of("0123456789.()+-*/") == std::string::npos,
+    // "E" only as a number's exponent mark ("1.5E-7"), right after a digit or point.
+    orv::fuzz::check(formula.find_first_not_of("0123456789.()+-*/E") == std::string::npos,
                      "the grab's formula holds another character", formula);
+    for (std::size_t at = formula.find('E'); at != std::string::npos;
+         at = formula.find('E', at + 1))
+        orv::fuzz::check(at > 0 && (std::isdigit(static_cast<unsigned char>(formula[at - 1])) ||
+                                    formula[at - 1] == '.'),
+                         "the grab's formula holds an E that is no exponent mark", formula);
     const orv::GrabEvaluation& fast = run.evaluation;
     if (fast.outcome == orv::GrabOutcome::Number) {
         orv::fuzz::check(fast.displayText == orv::formatValue(fast.value),
