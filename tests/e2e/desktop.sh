@@ -131,9 +131,10 @@ xs_display_menu_item "$XS_MENU_DOWNS_FORMULA" || fail "the display menu did not 
 xs_wait_pixel 208 269 "#C0DCC0" 3000 || fail "the formula panel did not open"
 xdotool key Return
 expect_lcd "formula panel 2(3+4) Enter" "14"
-xdotool key 5 plus 1
-sleep 0.3
-expect_lcd "typed into the formula panel" "14"
+# The typed "5+1" goes on the end of the field's 2(3+4), so Enter computes
+# 2*(3+4)*5+1; keys that reached the calculator instead would show 1 or 6.
+xdotool key 5 plus 1 Return
+expect_lcd "typed into the formula panel, then Enter" "71"
 xs_click 371 361
 xs_poll 3000 xs_pixel_is_not 208 269 "#C0DCC0" || fail "the formula panel did not close"
 xdotool key Escape
@@ -143,14 +144,14 @@ expect_lcd "Esc after closing the formula panel" "0."
 face_there=$(xs_pixel 316 238)
 xs_display_menu_item "$((XS_MENU_DOWNS_FORMULA + 1))" || fail "the display menu did not open"
 xs_poll 3000 xs_pixel_is_not 316 238 "$face_there" || fail "the income-tax panel did not open"
-xdotool key 5 0 0 0 Return
+xdotool key 5 0 0 0
 xs_click 205 210
-sleep 0.3
-expect_lcd "typed into the tax panel" "0."
 grep -q "^Device_gs1600=1600" "$XS_TMP/system/Numbrel.ini" || fail "the tax base was not stored"
 xs_click 205 282
+# Handled in order after the 5000: had those digits reached the calculator,
+# this 7 would join them.
 xdotool key 7
-expect_lcd "typed 7 after closing the tax panel" "7"
+expect_lcd "typed 7 after 5000 into the tax panel and closing it" "7"
 
 # The settings panel: opened from the display's menu, an option of each kind
 # set with the mouse, closed with its button. The options act at once and

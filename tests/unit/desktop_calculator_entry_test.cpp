@@ -127,6 +127,26 @@ TEST_F(CalculatorEntry, AReadOnlyApplicationsFolderGivesTheFailureMessage) {
     EXPECT_FALSE(fs::exists(home("kcalc.desktop")));
 }
 
+// Failures that stop any writer, the superuser too (which is how CI runs):
+// a folder where the entry or its temporary file must go. Nothing is left
+// behind and the folder in the way is untouched.
+TEST_F(CalculatorEntry, AnEntryThatCannotBeWrittenGivesTheFailureMessage) {
+    writeFile(system("kcalc.desktop"), "[Desktop Entry]\nName=KCalc\nExec=kcalc\n");
+    for (const char* inTheWay : {"kcalc.desktop", "kcalc.desktop.orvanta-new"}) {
+        SCOPED_TRACE(inTheWay);
+        const fs::path folder = root_ / "home" / "applications" / inTheWay;
+        fs::create_directories(folder);
+        writeFile(folder / "kept", "kept\n");
+        const Replacement result = replaceSystemCalculator(dirs_, "/usr/bin/orvanta", true);
+        EXPECT_EQ(result.outcome, ReplaceOutcome::WriteFailed);
+        EXPECT_TRUE(result.message.starts_with("替换失败!")) << result.message;
+        EXPECT_EQ(readAll(folder / "kept"), "kept\n");
+        EXPECT_FALSE(fs::is_regular_file(home("kcalc.desktop")));
+        EXPECT_FALSE(fs::is_regular_file(home("kcalc.desktop.orvanta-new")));
+        fs::remove_all(folder);
+    }
+}
+
 // The same failure where permissions cannot stop the writer (the superuser):
 // a plain file stands where the applications folder should be.
 TEST_F(CalculatorEntry, AnApplicationsFolderThatCannotBeMadeGivesTheFailureMessage) {

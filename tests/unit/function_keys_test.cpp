@@ -8,7 +8,6 @@
 #include <string>
 
 #include "calculator_rig.h"
-#include "engine/display_cells.h"
 
 namespace orv {
 namespace {
@@ -24,7 +23,8 @@ const std::string kNines = NINES;
 struct Case {
     bool degrees;
     const char* keys;
-    const char* entry;  // entryText afterwards
+    const char* entry;              // entryText afterwards
+    const char* display = nullptr;  // the 14 cells, when the entry does not fit them
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -38,7 +38,7 @@ TEST_P(Results, EntryAndDisplay) {
     ScientificRig rig(GetParam().degrees);
     rig.keys(GetParam().keys);
     EXPECT_EQ(rig.s().entryText, GetParam().entry);
-    EXPECT_EQ(rig.face.display(), displayCellText(GetParam().entry, true));
+    EXPECT_EQ(rig.face.display(), GetParam().display ? GetParam().display : GetParam().entry);
     const Real expected = std::stold(GetParam().entry);
     EXPECT_LE(std::fabs(rig.s().displayValue - expected), std::fabs(expected) * 1e-15L);
 }
@@ -51,24 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{kDeg, "k2 ksec:r", "60"}, Case{kDeg, "k2 kcsc:r", "30"},
                       Case{kDeg, "k6 k0 ksec", "2"}, Case{kDeg, "k3 k0 kcsc", "2"},
                       Case{kDeg, "k4 k5 kcot", "1"}, Case{kRad, "kcos", "1"},
-                      Case{kRad, "k1 ksin:r", "1.570796326794897"},
-                      Case{kRad, "k1 kzf kcot:r", "-0.785398163397448"}));
+                      Case{kRad, "k1 ksin:r", "1.570796326794897", "1.570796326794"},
+                      Case{kRad, "k1 kzf kcot:r", "-0.785398163397448", "-0.78539816339"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hyperbolic, Results,
-    ::testing::Values(
-        Case{kDeg, "k9 k0 ksinh", "2.301298902307295"}, Case{kRad, "k1 ksinh", "1.175201193643801"},
-        Case{kRad, "k1 kcosh", "1.543080634815244"}, Case{kRad, "k1 ktanh", "0.761594155955765"},
-        Case{kRad, "k1 kcoth", "1.313035285499331"}, Case{kRad, "k1 ksech", "0.648054273663885"},
-        Case{kRad, "k1 kcsch", "0.850918128239322"}, Case{kRad, "k1 ksinh:r", "0.881373587019543"},
-        Case{kRad, "k1 kcosh:r", "0"}, Case{kRad, "kp k5 ktanh:r", "0.549306144334055"},
-        Case{kRad, "k2 kcoth:r", "0.549306144334055"}, Case{kRad, "k1 ksech:r", "0"},
-        Case{kRad, "k1 kcsch:r", "0.881373587019543"},
-        // Inverse hyperbolic results follow the angle mode too.
-        Case{kDeg, "k1 kcsch:r", "50.498986710526211"},
-        // Beyond the exponential's range tanh and coth are ±1, sech and csch 0.
-        Case{kRad, "k1 k2 k0 k0 k0 ktanh", "1"}, Case{kRad, "k1 k2 k0 k0 k0 kzf kcoth", "-1"},
-        Case{kRad, "k1 k2 k0 k0 k0 ksech", "0"}, Case{kRad, "k1 k2 k0 k0 k0 kzf kcsch", "0"}));
+    ::testing::Values(Case{kDeg, "k9 k0 ksinh", "2.301298902307295", "2.301298902307"},
+                      Case{kRad, "k1 ksinh", "1.175201193643801", "1.175201193643"},
+                      Case{kRad, "k1 kcosh", "1.543080634815244", "1.543080634815"},
+                      Case{kRad, "k1 ktanh", "0.761594155955765", "0.761594155955"},
+                      Case{kRad, "k1 kcoth", "1.313035285499331", "1.313035285499"},
+                      Case{kRad, "k1 ksech", "0.648054273663885", "0.648054273663"},
+                      Case{kRad, "k1 kcsch", "0.850918128239322", "0.850918128239"},
+                      Case{kRad, "k1 ksinh:r", "0.881373587019543", "0.881373587019"},
+                      Case{kRad, "k1 kcosh:r", "0"},
+                      Case{kRad, "kp k5 ktanh:r", "0.549306144334055", "0.549306144334"},
+                      Case{kRad, "k2 kcoth:r", "0.549306144334055", "0.549306144334"},
+                      Case{kRad, "k1 ksech:r", "0"},
+                      Case{kRad, "k1 kcsch:r", "0.881373587019543", "0.881373587019"},
+                      // Inverse hyperbolic results follow the angle mode too.
+                      Case{kDeg, "k1 kcsch:r", "50.498986710526211", "50.49898671052"},
+                      // Beyond the exponential's range tanh and coth are ±1, sech and csch 0.
+                      Case{kRad, "k1 k2 k0 k0 k0 ktanh", "1"},
+                      Case{kRad, "k1 k2 k0 k0 k0 kzf kcoth", "-1"},
+                      Case{kRad, "k1 k2 k0 k0 k0 ksech", "0"},
+                      Case{kRad, "k1 k2 k0 k0 k0 kzf kcsch", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Algebraic, Results,
@@ -78,17 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{kDeg, "k1 k0 k0 k0 klog", "3"}, Case{kDeg, "k4 kds", "0.25"},
                       // Squaring has no lower bound.
                       Case{kDeg, NINES, "99999999999999"},
-                      Case{kDeg, NINES " kzf kpf", "9.9999999999998E27"},
+                      Case{kDeg, NINES " kzf kpf", "9.9999999999998E27", "9.999999999E27"},
                       // The next key works on the full-precision value.
                       Case{kDeg, "k2 kpf:r kpf", "2"}));
 
-INSTANTIATE_TEST_SUITE_P(Factorial, Results,
-                         ::testing::Values(Case{kDeg, "k5 kjc", "120"},
-                                           Case{kDeg, "k4 kp k5 kjc", "24"},
-                                           Case{kDeg, "k5 kp k5 kjc", "720"},
-                                           Case{kDeg, "k2 kp k5 kjc", "2"}, Case{kDeg, "kjc", "1"},
-                                           Case{kDeg, "k3 kzf kjc", "1"},
-                                           Case{kDeg, "k1 k7 k5 k4 kjc", "1.97926189010501E4930"}));
+INSTANTIATE_TEST_SUITE_P(
+    Factorial, Results,
+    ::testing::Values(Case{kDeg, "k5 kjc", "120"}, Case{kDeg, "k4 kp k5 kjc", "24"},
+                      Case{kDeg, "k5 kp k5 kjc", "720"}, Case{kDeg, "k2 kp k5 kjc", "2"},
+                      Case{kDeg, "kjc", "1"}, Case{kDeg, "k3 kzf kjc", "1"},
+                      Case{kDeg, "k1 k7 k5 k4 kjc", "1.97926189010501E4930", "1.9792618E4930"}));
 
 // Results the arithmetic cannot produce: the shared error path.
 class ErrorPath : public ::testing::TestWithParam<Case> {};
