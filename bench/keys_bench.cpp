@@ -14,7 +14,7 @@ struct Rig {
     HeadlessFace face;
     Calculator calc{face};
     Rig() {
-        calc.state().voiceOn = false;
+        calc.setStartConditions({.voiceOn = false});
         calc.start();
     }
     void press(const char* key) { calc.press(key, MouseButton::Left); }

@@ -44,14 +44,10 @@ const char* radixName(Radix radix) {
 }
 
 void printState(const std::string& key, const Calculator& calc, const HeadlessFace& face) {
-    static constexpr std::pair<Lamp, const char*> kLampNames[] = {
-        {Lamp::SoundOn, "sound_on"}, {Lamp::MemOn, "mem_on"},     {Lamp::ErrorOn, "error_on"},
-        {Lamp::AngleJd, "angle_jd"}, {Lamp::AngleHd, "angle_hd"}, {Lamp::AddOn, "add_on"},
-        {Lamp::SubOn, "sub_on"},     {Lamp::SumOn, "sum_on"},     {Lamp::DivOn, "div_on"}};
     const CalcState& s = calc.state();
     std::vector<std::string> lamps;
-    for (auto [lamp, name] : kLampNames)
-        if (face.lamp(lamp)) lamps.emplace_back(name);
+    for (size_t i = 0; i < static_cast<size_t>(Lamp::Count); ++i)
+        if (face.lamp(static_cast<Lamp>(i))) lamps.emplace_back(lampName(static_cast<Lamp>(i)));
     JsonLine json;
     json.text("key", key);
     json.text("display", face.display());
@@ -103,12 +99,13 @@ int runKeys(const KeysOptions& options) {
     HeadlessFace face;
     face.setClipboardText(options.clipboard);
     Calculator calc(face);
-    calc.settings() = options.settings;
-    calc.settings().precision = std::to_string(options.precision);
-    calc.state().voiceOn = options.voice == "on";
-    calc.state().angleDegrees = !options.radians;
-    calc.state().autoOutputOn = options.output;
-    if (auto banner = bannerFromSystemDir()) calc.state().bannerText = *banner;
+    CalcSettings settings = options.settings;
+    settings.precision = std::to_string(options.precision);
+    calc.useSettings(settings);
+    calc.setStartConditions({.voiceOn = options.voice == "on",
+                             .angleDegrees = !options.radians,
+                             .autoOutputOn = options.output});
+    if (auto banner = bannerFromSystemDir()) calc.setBannerText(*banner);
     calc.start();
     for (const std::string& key : options.keys) {
         face.clearEvents();
@@ -157,7 +154,8 @@ void addKeysCommand(CLI::App& app) {
         ->type_name("TEXT");
     command.add_option("KEY", options->keys,
                        "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
-                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA");
+                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA, input_gs=TEXT, "
+                       "out_gs=TEXT, setp_gs=1|0, SpeedButton3");
 }
 
 }  // namespace orv::cli

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "number/plain_text.h"
+
 namespace orv::desktop {
 
 namespace {
@@ -13,12 +15,6 @@ bool isCandidate(const WindowInfo& window, const SearchOptions& options) {
     if (window.title.empty()) return false;
     if (options.skipStayOnTop && window.stayOnTop) return false;
     return window.title != kProductTitle;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // number into the new unit.
 #include "engine/calculator.h"
 #include "number/number_text.h"
+#include "settings/setup_keys.h"
 
 namespace orv {
 
@@ -34,7 +35,7 @@ void Calculator::jd_hdMouseDown(MouseButton button) {
         afterEqualsStep();
     }
     // Outside decimal the unchanged mode is stored all the same.
-    saveSetting("Device_angle", s_.angleDegrees ? "1" : "0");
+    saveSetting(setup::kDegrees, setup::boolText(s_.angleDegrees));
 }
 
 }  // namespace orv

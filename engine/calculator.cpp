@@ -19,6 +19,24 @@ void Calculator::start() {
     setLamp(Lamp::AngleHd, !s_.angleDegrees);
 }
 
+void Calculator::setStartConditions(const StartConditions& conditions) {
+    s_.voiceOn = conditions.voiceOn;
+    s_.angleDegrees = conditions.angleDegrees;
+    s_.autoOutputOn = conditions.autoOutputOn;
+}
+
+void Calculator::setBannerText(const std::string& text) {
+    s_.bannerText = text;
+}
+
+void Calculator::useSettings(const CalcSettings& settings) {
+    settings_ = settings;
+}
+
+void Calculator::zeroDisplayValue() {
+    s_.displayValue = 0;
+}
+
 const KeyEntry* Calculator::findKey(std::string_view control) {
     for (auto keys : {entryAndOperatorKeys(), scientificKeys()})
         for (const KeyEntry& key : keys)

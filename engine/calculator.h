@@ -13,6 +13,7 @@
 #include "number/radix.h"
 #include "number/real.h"
 #include "settings/setup_keys.h"
+#include "tools/income_tax.h"
 #include "tools/unit_table.h"
 #include "words/output_form.h"
 
@@ -52,17 +53,20 @@ inline constexpr const char* kDivisionByZeroMessage = "错误!除数不能为零
 inline constexpr const char* kErrorText = "......";
 inline constexpr const char* kDefaultBanner = "欢迎使用Orvanta V2.1版";
 
+// How a result goes to the window beneath; the numbers are the settings file's.
+enum class OutputType { ByCharacters = 1, Whole = 2 };
+
 // Settings the keys and the pipeline read from the settings controls.
 struct CalcSettings {
-    std::string precision = "-1";  // Edit1
-    bool separators = false;       // CheckBox1
-    bool copyShown = false;        // CheckBox7
-    bool withFormula = false;      // CheckBox3
-    bool copyOutput = false;       // CheckBox6
-    bool endWithSpace = false;     // CheckBox4: a space after the output
-    bool pressEnter = false;       // CheckBox5: then Enter
-    int outputType = 1;            // 1 by characters (RadioButton5), 2 whole (RadioButton7)
-    bool ignoreTopmost = true;     // CheckBox8: the search passes over stay-on-top windows
+    std::string precision = "-1";                      // Edit1
+    bool separators = false;                           // CheckBox1
+    bool copyShown = false;                            // CheckBox7
+    bool withFormula = false;                          // CheckBox3
+    bool copyOutput = false;                           // CheckBox6
+    bool endWithSpace = false;                         // CheckBox4: a space after the output
+    bool pressEnter = false;                           // CheckBox5: then Enter
+    OutputType outputType = OutputType::ByCharacters;  // RadioButton5, Whole: RadioButton7
+    bool ignoreTopmost = true;  // CheckBox8: the search passes over stay-on-top windows
     OutputForm outputForm = OutputForm::N8;
     CaptureMode captureMode = CaptureMode::Sum;
     std::string taxBase = "1600";  // LabeledEdit2
@@ -104,16 +108,23 @@ struct CalcState {
     bool constantsTableVisible = false;
 };
 
+// The switches a run starts with, set before start(): the settings file's
+// or the command line's. Setting them stores nothing.
+struct StartConditions {
+    bool voiceOn = true;
+    bool angleDegrees = true;
+    bool autoOutputOn = false;
+};
+
 class Calculator;
+struct CalculatorTestAccess;
 // Plain function pointers, so table entries can bind a key's own parameter
 // with a captureless lambda: [](Calculator& c, MouseButton b) { c.digitKey('7', b); }.
 using KeyHandler = void (*)(Calculator&, MouseButton);
 
-// One pictured key: its control name, the name of its press handler, and the
-// handler that performs it.
+// One pictured key: its control name and what a press of it does.
 struct KeyEntry {
     std::string_view control;
-    std::string_view pressHandler;
     KeyHandler press;
 };
 
@@ -128,11 +139,20 @@ public:
     bool press(std::string_view control, MouseButton button);
     static const KeyEntry* findKey(std::string_view control);
 
-    CalcState& state() { return s_; }
+    // Everything outside the engine reads the state; it changes only
+    // through the operations below.
     const CalcState& state() const { return s_; }
-    CalcSettings& settings() { return settings_; }
     const CalcSettings& settings() const { return settings_; }
-    UnitTable& units() { return units_; }
+    const UnitTable& units() const { return units_; }
+
+    // Before start(): the run's switches, the banner line, and settings that
+    // hold for this run without being stored (the command line's options).
+    void setStartConditions(const StartConditions& conditions);
+    void setBannerText(const std::string& text);
+    void useSettings(const CalcSettings& settings);
+    // The window's creation leaves the display's value at 0 whatever the
+    // settings' loading did to it.
+    void zeroDisplayValue();
 
     // The display pipeline: the one way to change the display.
     void kov_play(const std::string& text);
@@ -179,8 +199,25 @@ public:
 
     // The grab, from the clipboard text on (the shell does the window work).
     void grabSelection(const std::string& selection);
-    // The formula panel's compute button.
+    // While the grab's own Ctrl+C is sent, the display keeps the formula line.
+    void holdFormulaLine(bool on);
+
+    // The formula panel: its fields' changes and its compute button. The
+    // input field, the step box and the result field each decide which text
+    // the next computation starts from.
+    void setFormulaPanelInput(const std::string& text);
+    void setFormulaPanelStepMode(bool on);
+    void setFormulaPanelResult(const std::string& text);
     void SpeedButton3Click();
+
+    // The income-tax panel's compute button: the pay after tax and the tax
+    // as its fields show them; the error text in both when the amounts are
+    // beyond the arithmetic.
+    IncomeTaxTexts computeIncomeTax(const std::string& salary, const std::string& base,
+                                    const std::string& deductions) const;
+
+    // The constants table hid itself when the mouse left it.
+    void constantsTableHidden();
 
     // The error path of a failed computation.
     void errorPath();
@@ -195,7 +232,7 @@ public:
     // --- added for the scientific keys (save_setting.cpp) ---
     // Stores one setting; a refused write shows the warning while
     // warnOnSaveFailure is set, and the user may silence it for the run.
-    void saveSetting(const std::string& key, const std::string& value);
+    void saveSetting(std::string_view key, const std::string& value);
     // --- end of additions ---
 
     // The settings controls' writers (settings_controls.cpp): each changes
@@ -229,6 +266,8 @@ private:
     void divisionByZero() override;
     void showErrorBox(const std::string& text, const std::string& caption) override;
     void processEvents() override { port_.processEvents(); }
+
+    friend struct CalculatorTestAccess;
 
     Port& port_;
     CalcState s_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "number/number_scan.h"
+
 namespace orv {
 
 namespace {
@@ -44,8 +46,7 @@ std::string exponentForm(const std::string& text) {
 
 bool isDigitText(const std::string& text) {
     const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
-    const bool digits = std::all_of(text.begin() + start, text.end(),
-                                    [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    const bool digits = std::all_of(text.begin() + start, text.end(), isDigitOrPoint);
     return digits && text.size() > start && std::count(text.begin(), text.end(), '.') <= 1;
 }
 

@@ -6,8 +6,19 @@ namespace orv {
 
 namespace {
 
-// Typing stops at 14 characters, the display's width.
+// Typing stops at 14 characters, the display's width; further digits are
+// ignored.
 constexpr size_t kMaxEntry = 14;
+
+// With thousands separators on, 11 digits already fill the 14 cells
+// ("12,345,678,901"): a further digit or a point after them is ignored, since
+// it could not be shown.
+constexpr size_t kMaxSeparatedEntry = 11;
+
+bool separatedEntryFull(const CalcSettings& settings, const CalcState& s) {
+    return settings.separators && s.radixMode == Radix::Dec &&
+           s.entryText.size() >= kMaxSeparatedEntry;
+}
 
 bool radixHasDigit(Radix radix, char digit) {
     if (radix == Radix::Bin) return digit == '0' || digit == '1';
@@ -25,7 +36,7 @@ void Calculator::afterEqualsStep() {
 
 void Calculator::digitKey(char digit, MouseButton button) {
     if (button != MouseButton::Left) return;
-    if (settings_.separators && s_.radixMode == Radix::Dec && s_.entryText.size() >= 11) return;
+    if (separatedEntryFull(settings_, s_)) return;
     if (!radixHasDigit(s_.radixMode, digit)) return;
     if (digit == '0' && s_.entryText == "0") return;
     if (s_.entryText.size() < kMaxEntry) {
@@ -53,7 +64,7 @@ void Calculator::hexDigitKey(char letter, MouseButton button) {
 
 void Calculator::kpMouseDown(MouseButton button) {
     if (button != MouseButton::Left) return;
-    if (settings_.separators && s_.radixMode == Radix::Dec && s_.entryText.size() > 10) return;
+    if (separatedEntryFull(settings_, s_)) return;
     if (s_.radixMode != Radix::Dec || s_.entryText == "-" || s_.pointEntered) return;
     // A result a function key stored may hold a point that a precision of 0
     // kept off the display, so pointEntered was never set: one point only.

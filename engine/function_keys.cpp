@@ -30,8 +30,8 @@ constexpr Real extendedFromBits(std::uint16_t signExponent, std::uint64_t signif
 }
 
 // Written as bits: a decimal literal would leave the last bit to the compiler.
-constexpr Real kPi = extendedFromBits(0x4000, 0xC90FDAA22168C235ULL);
 constexpr Real kOneThird = extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAABULL);
+static_assert(kPi == extendedFromBits(0x4000, 0xC90FDAA22168C235ULL), "π to the last bit");
 constexpr const char* kPiText = "3.1415926535897932384626433832795";
 constexpr Real kPowerRefusalLimit = 99999999999999.0L;
 
@@ -134,7 +134,7 @@ Real cubeRoot(Real a) {
 // overflows, which bounds the loop whatever the argument.
 Real factorial(Real a) {
     const Real n = roundEven(a);
-    if (!(n >= -0x1p63L && n < 0x1p63L)) throw CalcFailure("factorial argument beyond 64 bits");
+    if (!fitsInt64(n)) throw CalcFailure("factorial argument beyond 64 bits");
     Real result = 1;
     for (Real factor = 2; factor <= n; ++factor) result = product(result, factor);
     return result;
@@ -244,7 +244,7 @@ GuardOutcome applyGuard(Guard guard, Real a) {
 template <std::size_t... Rows>
 constexpr auto functionKeyEntries(std::index_sequence<Rows...>) {
     return std::array<KeyEntry, sizeof...(Rows)>{KeyEntry{
-        kMembers[Rows].control, kMembers[Rows].pressHandler,
+        kMembers[Rows].control,
         [](Calculator& c, MouseButton b) { c.functionKey(kMembers[Rows].control, b); }}...};
 }
 
@@ -255,11 +255,11 @@ constexpr auto kFunctionEntries =
     functionKeyEntries(std::make_index_sequence<std::size(kMembers)>{});
 
 constexpr std::array<KeyEntry, 5> kOtherEntries{{
-    {"kint", "kintMouseDown", [](C& c, B b) { c.kintMouseDown(b); }},
-    {"pi", "piMouseDown", [](C& c, B b) { c.piMouseDown(b); }},
-    {"jd_hd", "jd_hdMouseDown", [](C& c, B b) { c.jd_hdMouseDown(b); }},
-    {"knot", "knotMouseDown", [](C& c, B b) { c.knotMouseDown(b); }},
-    {"voice", "voiceMouseDown", [](C& c, B b) { c.voiceMouseDown(b); }},
+    {"kint", [](C& c, B b) { c.kintMouseDown(b); }},
+    {"pi", [](C& c, B b) { c.piMouseDown(b); }},
+    {"jd_hd", [](C& c, B b) { c.jd_hdMouseDown(b); }},
+    {"knot", [](C& c, B b) { c.knotMouseDown(b); }},
+    {"voice", [](C& c, B b) { c.voiceMouseDown(b); }},
 }};
 
 constexpr auto kScientificKeys = [] {
@@ -274,8 +274,7 @@ constexpr auto kScientificKeys = [] {
 // 64-bit range, the value format beyond it (where no 64-bit integer exists).
 std::string integerPartText(Real value) {
     const Real whole = std::trunc(value);
-    if (whole >= -0x1p63L && whole < 0x1p63L)
-        return std::to_string(static_cast<std::int64_t>(whole));
+    if (fitsInt64(whole)) return std::to_string(static_cast<std::int64_t>(whole));
     return formatValue(whole);
 }
 

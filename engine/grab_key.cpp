@@ -27,4 +27,8 @@ void Calculator::grabSelection(const std::string& selection) {
     kov_play(result.displayText);
 }
 
+void Calculator::holdFormulaLine(bool on) {
+    s_.keepFormulaLine = on;
+}
+
 }  // namespace orv

@@ -4,15 +4,12 @@
 
 #include "engine/calculator.h"
 #include "engine/display_cells.h"
+#include "number/number_scan.h"
 #include "number/number_text.h"
 
 namespace orv {
 
 namespace {
-
-bool isOperator(char c) {
-    return c == '*' || c == '+' || c == '-' || c == '/';
-}
 
 bool hasExponent(const std::string& text) {
     return text.find('E') != std::string::npos;
@@ -43,7 +40,7 @@ void Calculator::kov_play(const std::string& original) {
     s_.shownText = text;
     s_.conversionText = text;
 
-    if (s_.formulaText.empty() || !isOperator(s_.formulaText.back()))
+    if (s_.formulaText.empty() || !isArithmeticOperator(s_.formulaText.back()))
         s_.formulaText = kFormulaPrefix;
     if (!s_.entryText.empty()) {
         s_.formulaTerm = decimalOf(s_.entryText, s_.entryRadix).value_or(s_.entryText);

@@ -1,5 +1,6 @@
 // The display menu's output switch and output-form items.
 #include "engine/calculator.h"
+#include "settings/setup_keys.h"
 #include "words/output_form.h"
 
 namespace orv {
@@ -8,7 +9,7 @@ void Calculator::menuItem(std::string_view item) {
     if (item == "N3") {
         s_.autoOutputOn = !s_.autoOutputOn;
         // The switch takes effect even when it cannot be stored.
-        saveSetting("Device_AutoCopyTo", s_.autoOutputOn ? "1" : "0");
+        saveSetting(setup::kAutoCopyTo, setup::boolText(s_.autoOutputOn));
         return;
     }
     // The form items are disabled while output is off, so they cannot be chosen then.

@@ -5,6 +5,7 @@
 #include "engine/calculator.h"
 #include "formula/formula_steps.h"
 #include "number/loop_limits.h"
+#include "number/number_scan.h"
 #include "number/number_text.h"
 #include "number/power_rule.h"
 
@@ -12,11 +13,15 @@ namespace orv {
 
 namespace {
 
-constexpr Real kTwoTo63 = 9223372036854775808.0L;
+// The equals key's read-out: the pause after "=" lets the prompt finish before
+// the formula line changes, and each character of the result gets the time
+// its prompt takes to say. Keys pressed meanwhile run inside the pauses.
+constexpr int kReadOutEqualsPauseMs = 420;
+constexpr int kReadOutCharacterPauseMs = 280;
 
 // Values outside the signed 64-bit range cannot become an integer operand.
 int64_t toInt64(Real value) {
-    if (!(value >= -kTwoTo63 && value < kTwoTo63)) throw CalcFailure("integer overflow");
+    if (!fitsInt64(value)) throw CalcFailure("integer overflow");
     return static_cast<int64_t>(value);
 }
 
@@ -24,10 +29,17 @@ int64_t truncatedInt64(Real value) {
     return toInt64(std::trunc(value));
 }
 
+// The shift keys' count: only its low byte counts; 64 to 127 shift every bit
+// out (the result is 0); from 128 on the count wraps to its low five bits.
+constexpr unsigned kShiftCountMask = 0xFF;
+constexpr unsigned kShiftOutAllFrom = 64;
+constexpr unsigned kShiftWrapFrom = 128;
+constexpr unsigned kShiftWrapMask = 0x1F;
+
 int64_t shifted(int64_t value, int64_t countOperand, bool left) {
-    unsigned count = static_cast<uint64_t>(countOperand) & 0xFF;
-    if (count >= 64 && count < 128) return 0;
-    if (count >= 128) count &= 0x1F;
+    unsigned count = static_cast<uint64_t>(countOperand) & kShiftCountMask;
+    if (count >= kShiftOutAllFrom && count < kShiftWrapFrom) return 0;
+    if (count >= kShiftWrapFrom) count &= kShiftWrapMask;
     uint64_t bits = static_cast<uint64_t>(value);
     return static_cast<int64_t>(left ? bits << count : bits >> count);
 }
@@ -48,7 +60,7 @@ Real moduloByAddition(Real x, Real y) {
             Real odd = std::ldexp(mantissa, 64);
             while (std::fmod(odd, 2) == 0) odd /= 2;
             Real k = std::ceil(a / b);
-            if (k * odd >= 18446744073709551616.0L) throw CalcFailure("modulo does not converge");
+            if (k * odd >= kTwoTo64) throw CalcFailure("modulo does not converge");
             // Every multiple of b up to k*b is exact: the loop's sums are exact too.
             while ((k - 1) * b >= a) k -= 1;
             while (k * b < a) k += 1;
@@ -65,7 +77,7 @@ Real moduloByAddition(Real x, Real y) {
 bool endsWithOperator(const std::string& text) {
     if (text.empty()) return false;
     char last = text.back();
-    return last == '*' || last == '+' || last == '-' || last == '/';
+    return isArithmeticOperator(last);
 }
 
 }  // namespace
@@ -263,7 +275,7 @@ void Calculator::kdyMouseDown(MouseButton button) {
 // Keys pressed during the pauses run inside them.
 void Calculator::readOut() {
     speak("=");
-    port_.pause(420, true);
+    port_.pause(kReadOutEqualsPauseMs, true);
     std::string line = s_.formulaLine;
     if (!line.empty() && line.back() == ' ') line.pop_back();
     if (endsWithOperator(line)) line.pop_back();
@@ -277,7 +289,7 @@ void Calculator::readOut() {
     size_t count = s_.shownText.size();
     for (size_t i = 0; i < count; ++i) {
         if (i < s_.shownText.size()) speak(std::string(1, s_.shownText[i]));
-        port_.pause(280, true);
+        port_.pause(kReadOutCharacterPauseMs, true);
     }
 }
 

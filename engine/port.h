@@ -3,12 +3,22 @@
 // implements it with real widgets; the headless face records every call.
 // Every method is pure: a face that cannot do something yet says so in its
 // own body instead of inheriting a silent default.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
 // The display's indicator lamps, in the order the headless face lists them.
 enum class Lamp { SoundOn, MemOn, ErrorOn, AngleJd, AngleHd, AddOn, SubOn, SumOn, DivOn, Count };
+
+// A lamp's control name: its picture's name and its word in the key lines.
+constexpr std::string_view lampName(Lamp lamp) {
+    constexpr std::string_view kNames[] = {"sound_on", "mem_on", "error_on", "angle_jd", "angle_hd",
+                                           "add_on",   "sub_on", "sum_on",   "div_on"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(Lamp::Count));
+    return kNames[static_cast<std::size_t>(lamp)];
+}
 
 enum class BoxIcon { None, Information, Warning, Error, Question };
 enum class BoxButtons { Ok, YesNo, OkCancel };

@@ -100,8 +100,7 @@ void Calculator::knotMouseDown(MouseButton button) {
     if (!decimal) return;
     if (s_.radixMode == Radix::Dec) {
         const Real rounded = roundEven(*parseNumber(*decimal));
-        if (!(rounded >= -0x1p63L && rounded < 0x1p63L))
-            return;  // no 64-bit integer to take bits from
+        if (!fitsInt64(rounded)) return;  // no 64-bit integer to take bits from
         const auto low32 = static_cast<std::int32_t>(static_cast<std::uint32_t>(
             static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded))));
         s_.entryText = formatValue(static_cast<Real>(~low32));

@@ -14,8 +14,8 @@ constexpr const char* kKeepWarningCaption = "提示";
 
 }  // namespace
 
-void Calculator::saveSetting(const std::string& key, const std::string& value) {
-    if (port_.writeSetting(key, value) || !settings_.warnOnSaveFailure) return;
+void Calculator::saveSetting(std::string_view key, const std::string& value) {
+    if (port_.writeSetting(std::string(key), value) || !settings_.warnOnSaveFailure) return;
     // A warning and a question, marked as such for whoever reads them.
     port_.messageBox(kSaveFailedText, kSaveFailedCaption, BoxIcon::Warning, BoxButtons::Ok);
     const BoxAnswer answer = port_.messageBox(kKeepWarningText, kKeepWarningCaption,

@@ -29,13 +29,9 @@ constexpr CheckBoxSetting kCheckBoxes[] = {
 // The controls as the window creates them: every box unchecked, the first
 // option of each group, the tax base "1600" and the precision "-1".
 constexpr CaptureMode kDesignCapture = CaptureMode::Sum;
-constexpr int kDesignOutputType = 1;
+constexpr OutputType kDesignOutputType = OutputType::ByCharacters;
 constexpr const char* kDesignTaxBase = "1600";
 constexpr const char* kDesignPrecision = "-1";
-
-std::string keyText(std::string_view key) {
-    return std::string(key);
-}
 
 }  // namespace
 
@@ -43,7 +39,7 @@ bool Calculator::CheckBoxClick(int box, bool checked) {
     for (const CheckBoxSetting& setting : kCheckBoxes) {
         if (setting.box != box) continue;
         settings_.*setting.field = checked;
-        saveSetting(keyText(setting.key), setup::boolText(checked));
+        saveSetting(setting.key, setup::boolText(checked));
         return true;
     }
     return false;
@@ -52,12 +48,12 @@ bool Calculator::CheckBoxClick(int box, bool checked) {
 bool Calculator::RadioButtonClick(int button) {
     if (button >= 1 && button <= 4) {
         settings_.captureMode = captureModeFromNumber(button);
-        saveSetting(keyText(setup::kCapture), std::to_string(button));
+        saveSetting(setup::kCapture, std::to_string(button));
         return true;
     }
     if (button == 5 || button == 7) {
-        settings_.outputType = button == 5 ? 1 : 2;
-        saveSetting(keyText(setup::kOutputType), std::to_string(settings_.outputType));
+        settings_.outputType = button == 5 ? OutputType::ByCharacters : OutputType::Whole;
+        saveSetting(setup::kOutputType, std::to_string(static_cast<int>(settings_.outputType)));
         return true;
     }
     return false;
@@ -65,22 +61,22 @@ bool Calculator::RadioButtonClick(int button) {
 
 void Calculator::Edit1Change(const std::string& text) {
     settings_.precision = text;
-    saveSetting(keyText(setup::kPrecision), text);
+    saveSetting(setup::kPrecision, text);
 }
 
 void Calculator::LabeledEdit2Change(const std::string& text) {
     settings_.taxBase = text;
-    saveSetting(keyText(setup::kTaxBase), text);
+    saveSetting(setup::kTaxBase, text);
 }
 
 void Calculator::LabeledEdit5Change(const std::string& text) {
     settings_.taxDeductions = text;
-    saveSetting(keyText(setup::kTaxDeductions), text);
+    saveSetting(setup::kTaxDeductions, text);
 }
 
 void Calculator::loadSetup(const setup::SetupValues& values) {
     // The output switch: a missing value is stored as off.
-    if (values.autoCopyTo.empty()) saveSetting(keyText(setup::kAutoCopyTo), "0");
+    if (values.autoCopyTo.empty()) saveSetting(setup::kAutoCopyTo, "0");
     s_.autoOutputOn = values.autoCopyTo == "1";
     settings_.outputForm = OutputForm::N8;
 
@@ -108,7 +104,8 @@ void Calculator::loadSetup(const setup::SetupValues& values) {
     settings_.captureMode = kDesignCapture;
     if (values.capture != captureModeNumber(kDesignCapture)) RadioButtonClick(values.capture);
     settings_.outputType = kDesignOutputType;
-    if (values.outputType != kDesignOutputType) RadioButtonClick(values.outputType == 2 ? 7 : 5);
+    if (values.outputType != static_cast<int>(kDesignOutputType))
+        RadioButtonClick(values.outputType == static_cast<int>(OutputType::Whole) ? 7 : 5);
 
     settings_.precision = kDesignPrecision;
     if (values.precision != settings_.precision) Edit1Change(values.precision);

@@ -1,5 +1,6 @@
 // The voice key: switches the spoken prompts on and off.
 #include "engine/calculator.h"
+#include "settings/setup_keys.h"
 
 namespace orv {
 
@@ -10,7 +11,7 @@ void Calculator::voiceMouseDown(MouseButton button) {
     const bool turnOn = !lampVisible(Lamp::SoundOn);
     setLamp(Lamp::SoundOn, turnOn);
     s_.voiceOn = turnOn;
-    saveSetting("Device_sound", turnOn ? "1" : "0");
+    saveSetting(setup::kVoice, setup::boolText(turnOn));
 }
 
 }  // namespace orv

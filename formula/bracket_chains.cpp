@@ -10,22 +10,18 @@ namespace orv {
 
 namespace {
 
-bool isOperatorChar(char c) {
-    return c == '+' || c == '-' || c == '*' || c == '/';
-}
-
 // The sign of an exponent part is no operator.
 long operatorChars(std::string_view text) {
     long count = 0;
     for (std::size_t at = 0; at < text.size(); ++at)
-        count += isOperatorChar(text[at]) && !isExponentSign(text, at);
+        count += isArithmeticOperator(text[at]) && !isExponentSign(text, at);
     return count;
 }
 
 // Only what the grab builds: anything else may take a step of another kind.
 bool onlyGrabCharacters(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
-        return isDigitOrPoint(c) || isOperatorChar(c) || c == '(' || c == ')' || c == 'E';
+        return isDigitOrPoint(c) || isArithmeticOperator(c) || c == '(' || c == ')' || c == 'E';
     });
 }
 

@@ -24,7 +24,7 @@ bool isUpperLetter(char c) {
 // Characters after which a "-" is the sign of the number that follows rather
 // than a subtraction.
 bool signMayFollow(char c) {
-    return c == '(' || c == '*' || c == '+' || c == '-' || c == '/';
+    return c == '(' || isArithmeticOperator(c);
 }
 
 std::string withoutSpacesUpperCase(const std::string& text) {

@@ -8,7 +8,6 @@ namespace orv {
 
 namespace {
 
-constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr Real kInfinity = std::numeric_limits<Real>::infinity();
 
 // Whole turns drop out exactly first: a large degree count converted as it

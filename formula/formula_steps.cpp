@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "number/number_scan.h"
+
 namespace orv {
 
 std::size_t operatorsAndBrackets(std::string_view formula) {
     return static_cast<std::size_t>(std::count_if(formula.begin(), formula.end(), [](char c) {
-        return c == '+' || c == '-' || c == '*' || c == '/' || c == '(' || c == ')';
+        return isArithmeticOperator(c) || c == '(' || c == ')';
     }));
 }
 

@@ -12,12 +12,8 @@ namespace orv {
 
 namespace {
 
-bool isDigit(char c) {
-    return isDigitChar(c);
-}
-
 bool keptAtEnd(char c) {
-    return c == '(' || c == ')' || isDigit(c);
+    return c == '(' || c == ')' || isDigitChar(c);
 }
 
 bool keptAtStart(char c) {
@@ -49,7 +45,7 @@ public:
 private:
     void add(char c) {
         numberHasExponent_ = numberHasExponent_ && isDigitOrPoint(c);
-        if (isDigit(c) || c == '.' || c == '(' || c == ')')
+        if (isDigitChar(c) || c == '.' || c == '(' || c == ')')
             addOperand(c);
         else if (c == '*' || c == '+' || c == '/')
             addOperator(c);
@@ -157,7 +153,7 @@ std::optional<std::string> buildGrabFormula(std::string_view selection, char agg
     const auto start = std::find_if(formula.begin(), formula.end(), keptAtStart);
     formula.erase(formula.begin(), start);
     // Brackets alone are no formula either.
-    if (std::none_of(formula.begin(), formula.end(), isDigit)) return std::nullopt;
+    if (std::none_of(formula.begin(), formula.end(), isDigitChar)) return std::nullopt;
     return formula;
 }
 

@@ -11,10 +11,6 @@ namespace orv {
 
 namespace {
 
-bool isOperator(char c) {
-    return c == '+' || c == '-' || c == '*' || c == '/';
-}
-
 struct Chain {
     std::vector<Real> numbers;
     std::vector<char> operators;  // operators[i] stands between numbers[i] and numbers[i + 1]
@@ -38,7 +34,7 @@ std::optional<Chain> parseChain(std::string_view text) {
         if (!number) return std::nullopt;
         chain.numbers.push_back(*number);
         if (at == text.size()) return chain;
-        if (!isOperator(text[at])) return std::nullopt;
+        if (!isArithmeticOperator(text[at])) return std::nullopt;
         chain.operators.push_back(text[at++]);
     }
 }

@@ -94,12 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orv::HeadlessFace face;
     orv::Calculator calc(face);
     const std::uint8_t setup = in.byte();
-    calc.state().voiceOn = setup & 1;
-    calc.state().angleDegrees = !(setup & 2);
-    calc.state().autoOutputOn = setup & 4;
-    calc.settings().separators = setup & 8;
-    calc.settings().precision = std::to_string(static_cast<int>(in.byte() % 17) - 1);
-    calc.settings().captureMode = orv::captureModeFromNumber(1 + (setup >> 4) % 4);
+    calc.setStartConditions({.voiceOn = (setup & 1) != 0,
+                             .angleDegrees = (setup & 2) == 0,
+                             .autoOutputOn = (setup & 4) != 0});
+    orv::CalcSettings settings;
+    settings.separators = setup & 8;
+    settings.precision = std::to_string(static_cast<int>(in.byte() % 17) - 1);
+    settings.captureMode = orv::captureModeFromNumber(1 + (setup >> 4) % 4);
+    calc.useSettings(settings);
     calc.start();
     std::string pressed;
     for (int n = 0; n < kMostKeys && !in.empty(); ++n) {

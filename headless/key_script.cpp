@@ -47,8 +47,25 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         return true;
     }
     if (startsWith(key, "panel=")) {
-        calc.state().panelInput = key.substr(6);
-        calc.state().panelFormula = calc.state().panelInput;
+        calc.setFormulaPanelInput(key.substr(6));
+        calc.SpeedButton3Click();
+        return true;
+    }
+    // The formula panel's fields and buttons one at a time, as the window
+    // has them: the input field, the result field, the step box, compute.
+    if (startsWith(key, "input_gs=")) {
+        calc.setFormulaPanelInput(key.substr(9));
+        return true;
+    }
+    if (startsWith(key, "out_gs=")) {
+        calc.setFormulaPanelResult(key.substr(7));
+        return true;
+    }
+    if (key == "setp_gs=1" || key == "setp_gs=0") {
+        calc.setFormulaPanelStepMode(key.back() == '1');
+        return true;
+    }
+    if (key == "SpeedButton3") {
         calc.SpeedButton3Click();
         return true;
     }

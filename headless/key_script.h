@@ -2,8 +2,10 @@
 // One KEY argument of orvanta-cli keys: a control name ("NAME:r" right
 // button, "NAME:m" middle), "dial:hex"..."dial:bin" or "dial@X,Y",
 // "const:ROW", "unit:COLUMN,ROW" (a cell of the unit table window), a
-// display-menu item (N3, N8, N15, N4, N5), "clip=TEXT", "input_hand" or
-// "panel=FORMULA".
+// display-menu item (N3, N8, N15, N4, N5), "clip=TEXT", "input_hand",
+// "panel=FORMULA" (the input field set and computed), or the formula panel
+// one control at a time: "input_gs=TEXT", "out_gs=TEXT", "setp_gs=1" or
+// "setp_gs=0" (the step box), "SpeedButton3" (compute).
 #include <string>
 
 #include "engine/calculator.h"

@@ -1,19 +1,15 @@
 #include "headless/number_argument.h"
 
-#include <charconv>
-#include <system_error>
 #include <utility>
+
+#include "number/plain_text.h"
 
 namespace orv {
 
 std::optional<int> wholeNumberArgument(std::string_view text, int min, int max) {
-    // from_chars takes no "+" and no spaces; its range error covers overflow.
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    if (value < min || value > max) return std::nullopt;
-    return value;
+    const auto value = wholeNumberValue(text);
+    if (!value || *value < min || *value > max) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::optional<std::pair<int, int>> numberPairArgument(std::string_view text, char separator,

@@ -37,6 +37,16 @@ bool isDigitOrPoint(char c) {
     return isDigitChar(c) || c == '.';
 }
 
+bool isArithmeticOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/';
+}
+
+bool isDigitRun(std::string_view text) {
+    for (char c : text)
+        if (!isDigitChar(c)) return false;
+    return !text.empty();
+}
+
 std::size_t exponentPartEnd(std::string_view text, std::size_t at) {
     if (at == 0 || at >= text.size() || !isExponentMark(text[at]) || !isDigitOrPoint(text[at - 1]))
         return at;

@@ -10,8 +10,13 @@
 
 namespace orv {
 
+// The character classes every formula and number text is read with.
 bool isDigitChar(char c);
 bool isDigitOrPoint(char c);
+// "+", "-", "*" or "/": the four operators of the formula line and the panel.
+bool isArithmeticOperator(char c);
+// Digits only, and at least one.
+bool isDigitRun(std::string_view text);
 
 // End of the exponent part starting at `at` ("E", optional sign, digits) when a
 // digit or "." stands just before `at`; `at` itself when there is none. Letters

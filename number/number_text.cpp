@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "number/number_scan.h"
+
 namespace orv {
 
 namespace {
@@ -40,7 +42,7 @@ Decimal roundedMagnitude(Real x) {
     std::snprintf(buffer, sizeof buffer, "%.*Le", kValueDigits - 1, std::fabs(x));
     const char* p = buffer;
     for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') result.digits += *p;
+        if (isDigitChar(*p)) result.digits += *p;
     }
     result.exponent = std::atoi(p + 1);
     return result;
@@ -156,14 +158,10 @@ std::string formatFixed(Real x, FixedStyle style) {
     return text;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Skips a run of decimal digits; returns how many there were.
 std::size_t skipDigits(std::string_view text, std::size_t& pos) {
     const std::size_t start = pos;
-    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    while (pos < text.size() && isDigitChar(text[pos])) ++pos;
     return pos - start;
 }
 

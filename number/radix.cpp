@@ -23,7 +23,6 @@ bool isZeroText(std::string_view text) {
 // signed minimum -2^63 gives 2^63 like the two's-complement absolute value.
 std::uint64_t integerMagnitude(std::string_view decimalText) {
     Real magnitude = std::trunc(std::fabs(parseOrFail(decimalText)));
-    constexpr Real kTwoTo64 = 18446744073709551616.0L;
     // Exact: fmod never rounds, and multiples of 2^64 lose nothing below it.
     if (magnitude >= kTwoTo64) magnitude = std::fmod(magnitude, kTwoTo64);
     return static_cast<std::uint64_t>(magnitude);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "number/plain_text.h"  // isUtf8, utf8Repaired
+
 namespace orv {
 
 inline constexpr char kBannerFileName[] = "Brelnum.ini";
@@ -13,12 +15,5 @@ inline constexpr char kBannerFileName[] = "Brelnum.ini";
 // without a byte order mark. Bytes that are not UTF-8 are read as GBK (files
 // written by older versions); bytes that are neither become U+FFFD.
 std::string bannerLineOf(std::string_view bytes);
-
-// Whether `text` is well-formed UTF-8.
-bool isUtf8(std::string_view text);
-
-// `text` with every byte that starts no well-formed UTF-8 sequence replaced
-// by U+FFFD.
-std::string utf8Repaired(std::string_view text);
 
 }  // namespace orv

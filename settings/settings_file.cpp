@@ -19,6 +19,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include "number/plain_text.h"
 #include "settings/ini_text.h"
 
 namespace orv {
@@ -26,13 +27,6 @@ namespace orv {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 // The whole file; nothing when it is missing, none when it cannot be read
 // (a folder or a device in its place included).
@@ -105,11 +99,7 @@ fs::path resolvedPath(const std::string& path) {
 }
 
 std::optional<long long> integerValue(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-    return value;
+    return wholeNumberValue(text, /*plusAllowed=*/true);
 }
 
 }  // namespace

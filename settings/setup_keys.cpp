@@ -1,6 +1,8 @@
 #include "settings/setup_keys.h"
 
-#include <charconv>
+#include <climits>
+
+#include "number/plain_text.h"
 
 namespace orv::setup {
 
@@ -8,12 +10,8 @@ namespace {
 
 // The integer a text holds in full, or `fallback`.
 int integerOr(const std::string& text, int fallback) {
-    int value = 0;
-    const char* begin = text.data();
-    if (!text.empty() && text.front() == '+') ++begin;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && stop == end && begin != end ? value : fallback;
+    const auto value = wholeNumberValue(text, /*plusAllowed=*/true);
+    return value && *value >= INT_MIN && *value <= INT_MAX ? static_cast<int>(*value) : fallback;
 }
 
 // An option group keeps its design choice (the first) for anything but "1" … `count`.

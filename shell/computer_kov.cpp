@@ -16,6 +16,7 @@
 #include "shell/jpeg_decoder.h"
 #include "shell/picture_box.h"
 #include "shell/settings_panel.h"
+#include "shell/song_font.h"
 #include "shell/system_dir.h"
 #include "shell/voice_player.h"
 #include "shell/widgets/lcd_widget.h"
@@ -37,20 +38,17 @@ QRect toRect(const FaceRect& r) {
     return QRect(r.x, r.y, r.width, r.height);
 }
 
-struct LampPlace {
-    const char* name;
-    QRect rect;
+// Where each lamp sits, in the order of orv::Lamp.
+const QRect kLampRects[] = {
+    {38, 43, 20, 11}, {68, 43, 20, 11}, {100, 43, 20, 11}, {209, 43, 20, 11}, {209, 43, 20, 11},
+    {346, 45, 9, 9},  {358, 45, 9, 9},  {370, 45, 9, 9},   {382, 45, 9, 9},
 };
+static_assert(std::size(kLampRects) == static_cast<size_t>(Lamp::Count));
 
-// In the order of orv::Lamp.
-const LampPlace kLamps[] = {
-    {"sound_on", {38, 43, 20, 11}},  {"mem_on", {68, 43, 20, 11}},
-    {"error_on", {100, 43, 20, 11}}, {"angle_jd", {209, 43, 20, 11}},
-    {"angle_hd", {209, 43, 20, 11}}, {"add_on", {346, 45, 9, 9}},
-    {"sub_on", {358, 45, 9, 9}},     {"sum_on", {370, 45, 9, 9}},
-    {"div_on", {382, 45, 9, 9}},
-};
-static_assert(std::size(kLamps) == static_cast<size_t>(Lamp::Count));
+QString lampControlName(size_t lamp) {
+    const std::string_view name = lampName(static_cast<Lamp>(lamp));
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // A carriage return breaks a hint into lines; Qt's tooltips break on a line feed.
 QString hintText(std::string_view hint) {
@@ -94,7 +92,7 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     keys_.value(QStringLiteral("k_shr"))->setToolTip(hintText(kShiftRightHint));
     loadSettings();
     loadPictures();
-    calc_.state().displayValue = 0;
+    calc_.zeroDisplayValue();
     describeFace(*this);
     updateDisplayReading();
     qApp->installEventFilter(this);
@@ -143,9 +141,9 @@ void Tcomputer_kov::buildDisplay() {
     connect(screenFont_, &LcdWidget::clicked, this, &Tcomputer_kov::screen_fontClick);
     connect(screenFont_, &LcdWidget::rightPressed, this, &Tcomputer_kov::screen_fontMouseDown);
 
-    for (size_t i = 0; i < std::size(kLamps); ++i) {
-        auto* lamp = new PictureBox(QLatin1String(kLamps[i].name), this);
-        lamp->setGeometry(kLamps[i].rect);
+    for (size_t i = 0; i < std::size(kLampRects); ++i) {
+        auto* lamp = new PictureBox(lampControlName(i), this);
+        lamp->setGeometry(kLampRects[i]);
         lamp->setVisible(calc_.lampVisible(static_cast<Lamp>(i)));
         lamps_[i] = lamp;
     }
@@ -178,8 +176,8 @@ void Tcomputer_kov::buildDisplay() {
     font.setBold(true);
     showGs_->setFont(font);
     QPalette palette = showGs_->palette();
-    palette.setColor(QPalette::Base, QColor(247, 222, 192));
-    palette.setColor(QPalette::Text, QColor(128, 0, 0));
+    palette.setColor(QPalette::Base, look::kFormulaLineBk);
+    palette.setColor(QPalette::Text, look::kMaroon);
     showGs_->setPalette(palette);
 }
 
@@ -248,9 +246,8 @@ void Tcomputer_kov::loadSetPictures() {
     for (const auto& [radix, name] : dials)
         dialPictures_[static_cast<size_t>(radix)] = decodePicture(QLatin1String(name));
 
-    for (size_t i = 0; i < std::size(kLamps); ++i)
-        lamps_[i]->setPicture(
-            pictures_.image(QLatin1String(kLamps[i].name) + QStringLiteral(".png")));
+    for (size_t i = 0; i < std::size(kLampRects); ++i)
+        lamps_[i]->setPicture(pictures_.image(lampControlName(i) + QStringLiteral(".png")));
     inputHand_->setPicture(pictures_.image(QStringLiteral("input_hand.png")));
     image8_->setPicture(pictures_.image(QStringLiteral("Image8.png")));
     // A held minimise button shows the pressed picture beneath until released.
@@ -303,7 +300,7 @@ void Tcomputer_kov::FormShow() {
 void Tcomputer_kov::readBannerLine() {
     const QString path = systemDir_ + QLatin1Char('/') + QLatin1String(kBannerFileName);
     const Banner banner = readBanner(path, QString::fromUtf8(kDefaultBanner));
-    calc_.state().bannerText = banner.firstLine.toStdString();
+    calc_.setBannerText(banner.firstLine.toStdString());
     if (banner.usable) return;
     // Reported once the window is up; the program goes on without a banner.
     QTimer::singleShot(0, this, [this, path] {

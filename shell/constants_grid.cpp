@@ -17,8 +17,8 @@ constexpr int kWidth = 415;
 constexpr int kHeight = 227;
 constexpr int kRowHeight = 14;
 constexpr int kColumnWidths[kConstantColumns] = {180, 118, 94};
-const QColor kInfoBk(0xFF, 0xFF, 0xE1);
-const QColor kPurple(0x80, 0x00, 0x80);
+using look::kInfoBk;
+using look::kPurple;
 
 }  // namespace
 

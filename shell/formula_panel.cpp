@@ -14,10 +14,10 @@ namespace orv {
 
 namespace {
 
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
-const QColor kInfoBk(0xFF, 0xFF, 0xE1);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kNavy(0x00, 0x00, 0x80);
+using look::kInfoBk;
+using look::kMaroon;
+using look::kMoneyGreen;
+using look::kNavy;
 
 struct HelpLabel {
     const char* name;
@@ -33,12 +33,6 @@ const HelpLabel kHelpLabels[] = {
     {"Label10", {53, 198}, "x次方根SQRT(A，x)去x为开平方、自然对数LN( )、绝对值ABS( )"},
     {"Label11", {53, 215}, "以10为底的常用对数LG( )"},
 };
-
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette colours = widget->palette();
-    colours.setColor(role, colour);
-    widget->setPalette(colours);
-}
 
 QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -166,21 +160,15 @@ void FormulaPanel::SpeedButton3Click() {
 }
 
 void FormulaPanel::input_gsChange(const QString& text) {
-    CalcState& state = calc_.state();
-    state.panelInput = text.toStdString();
-    state.panelFormula = state.panelInput;
+    calc_.setFormulaPanelInput(text.toStdString());
 }
 
 void FormulaPanel::setp_gsClick(bool checked) {
-    CalcState& state = calc_.state();
-    state.panelStepMode = checked;
-    state.panelFormula = state.panelInput;
+    calc_.setFormulaPanelStepMode(checked);
 }
 
 void FormulaPanel::out_gsChange(const QString& text) {
-    CalcState& state = calc_.state();
-    state.panelOutput = text.toStdString();
-    state.panelFormula = text.isEmpty() ? state.panelInput : state.panelOutput;
+    calc_.setFormulaPanelResult(text.toStdString());
 }
 
 bool FormulaPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/virtual_key_codes.h"
+
 namespace orv {
 
 namespace {
@@ -18,46 +20,48 @@ struct KeyRow {
 constexpr MouseButton kRight = MouseButton::Right;
 
 const KeyRow kCtrlRows[] = {
-    {{0x6B, 0xBB}, "madd"}, {{0x6D, 0xBD}, "msub"}, {{0x6A, 0}, "msum"}, {{0x6F, 0}, "mdiv"},
-    {{0x43, 0}, "mc"},      {{0x52, 0x0D}, "mr"},   {{0x53, 0}, "ms"},
+    {{vk::kPadAdd, vk::kEquals}, "madd"}, {{vk::kPadSubtract, vk::kMinus}, "msub"},
+    {{vk::kPadMultiply, 0}, "msum"},      {{vk::kPadDivide, 0}, "mdiv"},
+    {{vk::letter('C'), 0}, "mc"},         {{vk::letter('R'), vk::kReturn}, "mr"},
+    {{vk::letter('S'), 0}, "ms"},
 };
 
 // The hexadecimal rows come last: they are tested after all others.
 const KeyRow kPlainRows[] = {
-    {{0x30, 0x60}, "k0"},
-    {{0x31, 0x61}, "k1"},
-    {{0x32, 0x62}, "k2"},
-    {{0x33, 0x63}, "k3"},
-    {{0x34, 0x64}, "k4"},
-    {{0x35, 0x65}, "k5"},
-    {{0x36, 0x66}, "k6"},
-    {{0x37, 0x67}, "k7"},
-    {{0x38, 0x68}, "k8"},
-    {{0x39, 0x69}, "k9"},
-    {{0xBE, 0x6E}, "kp"},
-    {{0xDC, 0}, "kzf"},
-    {{0x6B, 0xBB}, "kadd"},
-    {{0x6D, 0xBD}, "ksub"},
-    {{0x6A, 0}, "ksum"},
-    {{0x6F, 0}, "kdiv"},
-    {{0x0D, 0}, "kdy"},
-    {{0x1B, 0x22}, "c"},
-    {{0x23, 0}, "ce"},
-    {{0x08, 0}, "tg"},
+    {{vk::digit(0), vk::padDigit(0)}, "k0"},
+    {{vk::digit(1), vk::padDigit(1)}, "k1"},
+    {{vk::digit(2), vk::padDigit(2)}, "k2"},
+    {{vk::digit(3), vk::padDigit(3)}, "k3"},
+    {{vk::digit(4), vk::padDigit(4)}, "k4"},
+    {{vk::digit(5), vk::padDigit(5)}, "k5"},
+    {{vk::digit(6), vk::padDigit(6)}, "k6"},
+    {{vk::digit(7), vk::padDigit(7)}, "k7"},
+    {{vk::digit(8), vk::padDigit(8)}, "k8"},
+    {{vk::digit(9), vk::padDigit(9)}, "k9"},
+    {{vk::kPeriod, vk::kPadPoint}, "kp"},
+    {{vk::kBackslash, 0}, "kzf"},
+    {{vk::kPadAdd, vk::kEquals}, "kadd"},
+    {{vk::kPadSubtract, vk::kMinus}, "ksub"},
+    {{vk::kPadMultiply, 0}, "ksum"},
+    {{vk::kPadDivide, 0}, "kdiv"},
+    {{vk::kReturn, 0}, "kdy"},
+    {{vk::kEscape, vk::kPageDown}, "c"},
+    {{vk::kEnd, 0}, "ce"},
+    {{vk::kBackspace, 0}, "tg"},
     // The bracket keys press the shift keys with the right button, which
     // shifts by one bit at once instead of leaving a pending shift.
-    {{0xDB, 0}, "k_shl", kRight},
-    {{0xDD, 0}, "k_shr", kRight},
-    {{0x70, 0}, kHelpControl},
-    {{0x41, 0}, "ka", MouseButton::Left, true},
-    {{0x42, 0}, "kb", MouseButton::Left, true},
-    {{0x43, 0}, "kc", MouseButton::Left, true},
-    {{0x44, 0}, "kd", MouseButton::Left, true},
-    {{0x45, 0}, "ke", MouseButton::Left, true},
-    {{0x46, 0}, "kf", MouseButton::Left, true},
+    {{vk::kBracketLeft, 0}, "k_shl", kRight},
+    {{vk::kBracketRight, 0}, "k_shr", kRight},
+    {{vk::kF1, 0}, kHelpControl},
+    {{vk::letter('A'), 0}, "ka", MouseButton::Left, true},
+    {{vk::letter('B'), 0}, "kb", MouseButton::Left, true},
+    {{vk::letter('C'), 0}, "kc", MouseButton::Left, true},
+    {{vk::letter('D'), 0}, "kd", MouseButton::Left, true},
+    {{vk::letter('E'), 0}, "ke", MouseButton::Left, true},
+    {{vk::letter('F'), 0}, "kf", MouseButton::Left, true},
 };
 
-constexpr int kCtrlC = 0x43;
+constexpr int kCtrlC = vk::letter('C');
 
 bool ctrlAlone(KeyModifiers m) {
     return m.ctrl && !m.shift && !m.alt;

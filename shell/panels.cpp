@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "settings/setup_keys.h"
 #include "shell/computer_kov.h"
 #include "shell/constants_grid.h"
 #include "shell/formula_panel.h"
@@ -19,21 +18,11 @@ void Tcomputer_kov::buildPanels() {
     girdCs_ = new ConstantsGrid(this);
     connect(girdCs_, &ConstantsGrid::cellChosen, this,
             [this](int column, int row) { calc_.gird_csSelectCell(column, row); });
-    connect(girdCs_, &ConstantsGrid::mouseLeft, this,
-            [this] { calc_.state().constantsTableVisible = false; });
+    connect(girdCs_, &ConstantsGrid::mouseLeft, this, [this] { calc_.constantsTableHidden(); });
 
     bdsJs_ = new FormulaPanel(calc_, this);
     connect(bdsJs_, &FormulaPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
-    grsdsPanel_ = new TaxPanel(
-        [this](const std::string& key, const std::string& text) {
-            if (key == setup::kTaxBase)
-                calc_.LabeledEdit2Change(text);
-            else if (key == setup::kTaxDeductions)
-                calc_.LabeledEdit5Change(text);
-            else
-                calc_.saveSetting(key, text);
-        },
-        this);
+    grsdsPanel_ = new TaxPanel(calc_, this);
     connect(grsdsPanel_, &TaxPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
 
     connect(menuItems_.value(QStringLiteral("N9")), &QAction::triggered, this,

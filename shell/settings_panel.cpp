@@ -20,9 +20,9 @@ namespace orv {
 
 namespace {
 
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kMaroon(128, 0, 0);
-const QColor kRed(255, 0, 0);
+using look::kMaroon;
+using look::kMoneyGreen;
+using look::kRed;
 
 // Texts in black whatever the box around them shows its title in.
 void useBlackText(QWidget* widget) {
@@ -193,7 +193,8 @@ void SettingsPanel::showSettings(bool stayOnTop) {
         const QSignalBlocker quiet(checkBoxes_.value(number));
         checkBoxes_.value(number)->setChecked(checked);
     }
-    for (int number : {captureModeNumber(s.captureMode), s.outputType == 2 ? 7 : 5}) {
+    for (int number :
+         {captureModeNumber(s.captureMode), s.outputType == OutputType::Whole ? 7 : 5}) {
         if (QRadioButton* button = radioButtons_.value(number)) {
             const QSignalBlocker quiet(button);
             button->setChecked(true);

@@ -1,6 +1,7 @@
 #include "shell/song_font.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace orv {
 
@@ -12,6 +13,12 @@ QFont songFont(int pixelSize) {
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
 }
 
 }  // namespace orv

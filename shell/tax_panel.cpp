@@ -5,8 +5,6 @@
 #include <QPushButton>
 
 #include "engine/calculator.h"
-#include "number/real.h"
-#include "settings/setup_keys.h"
 #include "shell/labeled_edit.h"
 #include "shell/qt_text.h"
 #include "shell/song_font.h"
@@ -15,8 +13,6 @@
 namespace orv {
 
 namespace {
-
-const QColor kRed(0xFF, 0x00, 0x00);
 
 struct Field {
     const char* name;
@@ -40,7 +36,7 @@ std::string fieldText(const LabeledEdit* edit) {
 
 }  // namespace
 
-TaxPanel::TaxPanel(Store store, QWidget* parent) : QFrame(parent), store_(std::move(store)) {
+TaxPanel::TaxPanel(Calculator& calc, QWidget* parent) : QFrame(parent), calc_(calc) {
     setObjectName(QStringLiteral("grsds_panel"));
     setAccessibleName(QStringLiteral("个人所得税计算"));
     resize(417, 177);
@@ -71,12 +67,10 @@ void TaxPanel::buildFields(QGroupBox* group) {
         edits_[i] = edit;
     }
     base()->setText(qText(kDefaultTaxBase));
-    connect(base(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        store_(std::string(setup::kTaxBase), text.toStdString());
-    });
-    connect(deductions(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        store_(std::string(setup::kTaxDeductions), text.toStdString());
-    });
+    connect(base(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { calc_.LabeledEdit2Change(text.toStdString()); });
+    connect(deductions(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { calc_.LabeledEdit5Change(text.toStdString()); });
     for (LabeledEdit* input : {salary(), base(), deductions()})
         connect(input, &QLineEdit::returnPressed, this, &TaxPanel::BitBtn1Click);
 }
@@ -105,16 +99,10 @@ void TaxPanel::open() {
 }
 
 void TaxPanel::BitBtn1Click() {
-    try {
-        const IncomeTaxTexts texts =
-            computeIncomeTaxTexts(fieldText(salary()), fieldText(base()), fieldText(deductions()));
-        payAfterTax()->setText(qText(texts.payAfterTax));
-        tax()->setText(qText(texts.tax));
-    } catch (const CalcFailure&) {
-        // Only amounts near the end of the double range get here.
-        payAfterTax()->setText(QString::fromUtf8(kErrorText));
-        tax()->setText(QString::fromUtf8(kErrorText));
-    }
+    const IncomeTaxTexts texts =
+        calc_.computeIncomeTax(fieldText(salary()), fieldText(base()), fieldText(deductions()));
+    payAfterTax()->setText(qText(texts.payAfterTax));
+    tax()->setText(qText(texts.tax));
 }
 
 void TaxPanel::BitBtn2Click() {

@@ -3,21 +3,20 @@
 // deductions in, pay after tax and tax out. The base and the deductions are
 // stored on every change; the calculator's own number is never touched.
 #include <QFrame>
-#include <functional>
 
 class QGroupBox;
 class QPushButton;
 
 namespace orv {
 
+class Calculator;
 class LabeledEdit;
 
 class TaxPanel : public QFrame {
     Q_OBJECT
 public:
-    // `store(key, text)` writes one settings key (the calculator's saveSetting).
-    using Store = std::function<void(const std::string& key, const std::string& text)>;
-    TaxPanel(Store store, QWidget* parent);
+    // The calculator stores the base and the deductions and computes.
+    TaxPanel(Calculator& calc, QWidget* parent);
 
     static constexpr QPoint kShownAt{8, 150};
 
@@ -41,7 +40,7 @@ private:
     void buildFields(QGroupBox* group);
     void buildButtons(QGroupBox* group);
 
-    Store store_;
+    Calculator& calc_;
     LabeledEdit* edits_[5] = {};
 };
 

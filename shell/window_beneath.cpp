@@ -52,8 +52,8 @@ void WindowBeneath::send(const std::string& text) {
     const CalcSettings& settings = calc_.settings();
     desktop::SendRequest request;
     request.text = text;
-    request.mode =
-        settings.outputType == 2 ? desktop::SendMode::Whole : desktop::SendMode::Characters;
+    request.mode = settings.outputType == OutputType::Whole ? desktop::SendMode::Whole
+                                                            : desktop::SendMode::Characters;
     request.space = settings.endWithSpace;
     request.enter = settings.pressEnter;
     backend().sendToWindowBeneath(request, context(), *this);
@@ -104,7 +104,7 @@ void WindowBeneath::pause(int ms, bool runEvents) {
 }
 
 void WindowBeneath::setKeepFormulaLine(bool on) {
-    calc_.state().keepFormulaLine = on;
+    calc_.holdFormulaLine(on);
 }
 
 }  // namespace orv

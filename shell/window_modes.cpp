@@ -11,6 +11,7 @@
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/picture_box.h"
+#include "shell/qt_text.h"
 #include "shell/window_shape.h"
 #include "words/output_form.h"
 
@@ -23,14 +24,17 @@ struct MenuEntry {
     const char* caption;  // nullptr: a separator
 };
 
+// An output form's item: its caption is the form's own (menuCaption).
+constexpr const char* kOutputFormItem = "";
+
 const MenuEntry kDisplayMenu[] = {
     {"N1", "帮助"},
     {"N3", "数据自动输入其它窗口"},
     {"N6", nullptr},
-    {"N8", "阿拉伯数字形式"},
-    {"N15", "中文大写形式"},
-    {"N4", "人民币中文大写形式"},
-    {"N5", "人民币阿拉伯数字形式"},
+    {"N8", kOutputFormItem},
+    {"N15", kOutputFormItem},
+    {"N4", kOutputFormItem},
+    {"N5", kOutputFormItem},
     {"N7", nullptr},
     {"N9", "* 表达式（公式）计算 *"},
     {"N19", "* 个人所得税计算 *"},
@@ -65,14 +69,16 @@ void Tcomputer_kov::buildMenus() {
     forms->setExclusive(true);
     for (const MenuEntry& entry : kDisplayMenu) {
         const QString name = QLatin1String(entry.name);
-        QAction* action = entry.caption ? popupMenu1_->addAction(QString::fromUtf8(entry.caption))
-                                        : popupMenu1_->addSeparator();
+        const std::optional<OutputForm> form = outputFormNamed(entry.name);
+        const QString caption = form ? qText(menuCaption(*form)) : QString::fromUtf8(entry.caption);
+        QAction* action =
+            entry.caption ? popupMenu1_->addAction(caption) : popupMenu1_->addSeparator();
         action->setObjectName(name);
         menuItems_.insert(name, action);
         if (!entry.caption) continue;
-        if (outputFormNamed(entry.name) || name == QLatin1String("N3")) {
+        if (form || name == QLatin1String("N3")) {
             action->setCheckable(true);
-            if (outputFormNamed(entry.name)) forms->addAction(action);
+            if (form) forms->addAction(action);
             connect(action, &QAction::triggered, this, [this, name] {
                 calc_.menuItem(name.toStdString());
                 syncDisplayMenu();

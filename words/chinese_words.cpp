@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "number/number_scan.h"
 #include "number/number_text.h"
 #include "number/real.h"
 
@@ -39,12 +40,6 @@ std::string_view digitName(char digit) {
     return kDigitNames[digit - '0'];
 }
 
-bool isDigits(std::string_view text) {
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return !text.empty();
-}
-
 std::optional<Real> readAmount(std::string_view text) {
     const auto value = parseNumber(text);
     if (!value || std::fabs(*value) >= kFirstUnwordable) return std::nullopt;
@@ -59,8 +54,8 @@ std::optional<std::string> plainFixed2(Real value) {
     const std::size_t digitsStart = fixed.starts_with('-') ? 1 : 0;
     const std::size_t point = fixed.find('.');
     if (point == std::string::npos || point - digitsStart > kMaxIntegerDigits ||
-        fixed.size() != point + 3 || !isDigits(fixed.substr(digitsStart, point - digitsStart)) ||
-        !isDigits(fixed.substr(point + 1)))
+        fixed.size() != point + 3 || !isDigitRun(fixed.substr(digitsStart, point - digitsStart)) ||
+        !isDigitRun(fixed.substr(point + 1)))
         return std::nullopt;
     return fixed;
 }

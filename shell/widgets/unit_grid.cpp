@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "engine/calculator.h"
+#include "shell/song_font.h"
 #include "tools/unit_table.h"
 
 namespace orv {
@@ -69,8 +70,8 @@ void UnitGridHeader::paintSection(QPainter* painter, const QRect& rect, int logi
 
 UnitGrid::UnitGrid(const UnitTable& units, const CalcState& state, QWidget* parent)
     : QTableWidget(UnitTable::kMaxUnitRows, UnitTable::kColumns, parent) {
-    const UnitCellLook look{palette().color(QPalette::ToolTipBase), QColor(128, 0, 128),
-                            QColor(255, 100, 0)};
+    const UnitCellLook look{palette().color(QPalette::ToolTipBase), orv::look::kPurple,
+                            orv::look::kOrange};
     auto* header = new UnitGridHeader(look, this);
     setHorizontalHeader(header);
     setItemDelegate(new UnitCellDelegate(units, state, look, this));

@@ -7,6 +7,7 @@
 
 #include "engine/calculator.h"
 #include "shell/qt_text.h"
+#include "shell/song_font.h"
 #include "shell/widgets/unit_grid.h"
 #include "tools/unit_table.h"
 
@@ -14,19 +15,12 @@ namespace orv {
 
 namespace {
 
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kSkyBlue(166, 202, 240);
-const QColor kMaroon(128, 0, 0);
-const QColor kYellow(255, 255, 0);
+using look::kMaroon;
+using look::kMoneyGreen;
+using look::kSkyBlue;
+using look::kYellow;
 
 constexpr QRect kGridRect(13, 23, 1650, 357);
-
-QFont songFont(int pixels) {
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体")});
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QColor colour) {
     auto* label = new QLabel(text, canvas);

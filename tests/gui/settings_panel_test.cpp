@@ -200,7 +200,8 @@ void SettingsPanelTest::fileValuesLoad() {
     QVERIFY(panel->radioButton(capture)->isChecked());
     QCOMPARE(captureModeNumber(program.calc().settings().captureMode), capture);
     QVERIFY(panel->radioButton(outputType)->isChecked());
-    QCOMPARE(program.calc().settings().outputType, outputType == 7 ? 2 : 1);
+    QCOMPARE(program.calc().settings().outputType,
+             outputType == 7 ? OutputType::Whole : OutputType::ByCharacters);
     // What was there stays, byte for byte, ahead of the keys written back.
     const QByteArray after = program.settings();
     const QByteArray bom("\xEF\xBB\xBF");
@@ -292,7 +293,10 @@ void SettingsPanelTest::foreignLargeFileIsLeftAlone() {
     program.openPanel();
     QTest::mouseClick(program.panel()->checkBox(1), Qt::LeftButton);
     QVERIFY(program.calc().settings().separators);
-    QTest::qWait(50);
+    // A write's warning is a modal box shown within the click; whatever the
+    // click posted for later runs here, so a second box would be counted now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(program.settings(), big);
 }
@@ -459,7 +463,7 @@ void SettingsPanelTest::everyOptionActsAndSurvivesARestart() {
                      s.copyShown,
                  when);
         QVERIFY2(!s.ignoreTopmost, when);
-        QVERIFY2(s.captureMode == CaptureMode::Product && s.outputType == 2, when);
+        QVERIFY2(s.captureMode == CaptureMode::Product && s.outputType == OutputType::Whole, when);
         QVERIFY2(s.precision == "2", when);
         SettingsPanel* panel = program.panel();
         for (int box : {1, 3, 4, 5, 6, 7}) QVERIFY2(panel->checkBox(box)->isChecked(), when);

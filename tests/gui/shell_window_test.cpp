@@ -209,7 +209,8 @@ void ShellWindowTest::hexRowsOnlyInHexMode() {
     Tcomputer_kov& window = program.start();
     QTest::keyClick(&window, Qt::Key_C);
     QCOMPARE(program.cells(), QStringLiteral("0."));
-    window.calculator().state().radixMode = Radix::Hex;
+    // A click in the middle of the dial's hexadecimal area.
+    window.calculator().Image5MouseDown(MouseButton::Left, 9, 45);
     QTest::keyClick(&window, Qt::Key_C);
     QVERIFY2(program.cells().contains(QLatin1Char('C')), qPrintable(program.cells()));
 }
@@ -220,10 +221,10 @@ void ShellWindowTest::ctrlCIgnoredWhileGrabbing() {
     QTest::keyClick(&window, Qt::Key_5);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(program.lampShown("mem_on"));
-    window.calculator().state().keepFormulaLine = true;
+    window.calculator().holdFormulaLine(true);
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(program.lampShown("mem_on"));
-    window.calculator().state().keepFormulaLine = false;
+    window.calculator().holdFormulaLine(false);
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!program.lampShown("mem_on"));
 }

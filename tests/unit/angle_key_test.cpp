@@ -78,15 +78,15 @@ TEST(AngleKey, ClearsTheShownNegativeFlag) {
 
 TEST(AngleKey, RestartsTheFormulaPanelStepsInEveryRadix) {
     ScientificRig rig;
-    rig.calc.state().panelInput = "1+2*3";
-    rig.calc.state().panelFormula = "1+6";
+    rig.state().panelInput = "1+2*3";
+    rig.state().panelFormula = "1+6";
     rig.keys("dial:bin jd_hd");
     EXPECT_EQ(rig.s().panelFormula, "1+2*3");
 }
 
 TEST(AngleKey, OnlyTheLeftButtonActs) {
     ScientificRig rig;
-    rig.calc.state().panelInput = "9";
+    rig.state().panelInput = "9";
     rig.keys("k1 jd_hd:r jd_hd:m");
     EXPECT_TRUE(rig.s().angleDegrees);
     EXPECT_EQ(rig.s().entryText, "1");
@@ -96,7 +96,7 @@ TEST(AngleKey, OnlyTheLeftButtonActs) {
 
 TEST(AngleKey, OverflowingConversionTakesTheErrorPath) {
     ScientificRig rig(/*degrees=*/false);
-    rig.calc.state().displayValue = 1e4931L;
+    rig.state().displayValue = 1e4931L;
     rig.keys("jd_hd");
     EXPECT_TRUE(rig.s().angleDegrees) << "the mode is switched all the same";
     EXPECT_EQ(rig.face.display(), "......");

@@ -12,6 +12,18 @@
 #include "headless/headless_face.h"
 #include "headless/key_script.h"
 
+namespace orv {
+
+// What a test sets directly: values no key sequence reaches (a stale value
+// the keys must not trust, a result at the end of the range) and settings
+// changed in the middle of a run.
+struct CalculatorTestAccess {
+    static CalcState& state(Calculator& calc) { return calc.s_; }
+    static CalcSettings& settings(Calculator& calc) { return calc.settings_; }
+};
+
+}  // namespace orv
+
 namespace orv::testing {
 
 // `Face` may be a HeadlessFace with extra hooks of a test's own.
@@ -21,8 +33,7 @@ struct BasicRig {
     Calculator calc{face};
 
     explicit BasicRig(bool degrees = true, bool voice = false) {
-        calc.state().angleDegrees = degrees;
-        calc.state().voiceOn = voice;
+        calc.setStartConditions({.voiceOn = voice, .angleDegrees = degrees});
         calc.start();
         face.clearEvents();
     }
@@ -34,6 +45,8 @@ struct BasicRig {
     }
 
     const CalcState& s() const { return calc.state(); }
+    CalcState& state() { return CalculatorTestAccess::state(calc); }
+    CalcSettings& settings() { return CalculatorTestAccess::settings(calc); }
     const std::vector<std::string>& spoken() const { return face.events().spoken; }
     const std::vector<int>& pauses() const { return face.events().pauses; }
 

@@ -77,7 +77,7 @@ TEST(Entry, LengthLimits) {
     EXPECT_EQ(rig.s().entryText, "12345678912345");
 
     Rig separated;
-    separated.calc.settings().separators = true;
+    separated.settings().separators = true;
     separated.keys("k1 k2 k3 k4 k5 k6 k7 k8 k9 k1 k2 k3 kp");
     EXPECT_EQ(separated.s().entryText, "12345678912");
     EXPECT_EQ(separated.face.display(), "12,345,678,912");
@@ -87,7 +87,7 @@ TEST(Entry, LengthLimits) {
 // so the point key took the entry 0.125 to "0.125." and digits went on from there.
 TEST(Entry, APointIsRefusedWhenTheEntryHoldsOneItDoesNotShow) {
     Rig rig;
-    rig.calc.settings().precision = "0";
+    rig.settings().precision = "0";
     rig.keys("k8 kds kp k5");
     EXPECT_EQ(rig.s().entryText, "0.1255");
     EXPECT_EQ(rig.s().displayValue, 0.1255L);
@@ -178,7 +178,7 @@ TEST(Pipeline, OverflowLampAndTooltip) {
 
 TEST(Pipeline, PrecisionRoundsWhatIsShownNotTheEntry) {
     Rig rig;
-    rig.calc.settings().precision = "2";
+    rig.settings().precision = "2";
     std::vector<std::string> shown;
     for (const char* key : {"k3", "kp", "k1", "k4", "k1", "k5"}) {
         rig.keys(key);
@@ -188,7 +188,7 @@ TEST(Pipeline, PrecisionRoundsWhatIsShownNotTheEntry) {
     EXPECT_EQ(rig.s().entryText, "3.1415");
 
     Rig zero;
-    zero.calc.settings().precision = "0";
+    zero.settings().precision = "0";
     zero.keys("k2 kp k5");
     EXPECT_EQ(zero.face.display(), "2");
     zero.keys("c k3 kp k5");
@@ -200,7 +200,7 @@ TEST(Pipeline, ZeroTextsWithSeparators) {
     plain.keys("k5 ksub k5 kdy");
     EXPECT_EQ(plain.face.display(), "0");
     Rig separated;
-    separated.calc.settings().separators = true;
+    separated.settings().separators = true;
     separated.keys("k5 ksub k5 kdy");
     EXPECT_EQ(separated.face.display(), "0.");
     separated.keys("c k1 kp");
@@ -210,23 +210,23 @@ TEST(Pipeline, ZeroTextsWithSeparators) {
 
 TEST(Pipeline, OutputStepComposesFormulaAndForm) {
     Rig rig;
-    rig.calc.state().autoOutputOn = true;
-    rig.calc.settings().withFormula = true;
+    rig.state().autoOutputOn = true;
+    rig.settings().withFormula = true;
     rig.keys("k1 kadd k2 ksum k3 kdy");
     EXPECT_EQ(rig.face.events().sent, std::vector<std::string>{"1+2*3=7"});
 
     Rig yuan;
-    yuan.calc.state().autoOutputOn = true;
-    yuan.calc.settings().outputForm = OutputForm::N5;
-    yuan.calc.settings().copyOutput = true;
+    yuan.state().autoOutputOn = true;
+    yuan.settings().outputForm = OutputForm::N5;
+    yuan.settings().copyOutput = true;
     yuan.keys("k2 k5 kdiv k2 kdy");
     EXPECT_EQ(yuan.face.events().sent, std::vector<std::string>{"￥12.50"});
     EXPECT_EQ(yuan.face.clipboardText(), "￥12.50");
 
     // The cleared display's "0." is never sent; a plain zero result is.
     Rig cleared;
-    cleared.calc.state().autoOutputOn = true;
-    cleared.calc.state().equalsInProgress = true;
+    cleared.state().autoOutputOn = true;
+    cleared.state().equalsInProgress = true;
     cleared.calc.kov_play("0.");
     EXPECT_TRUE(cleared.face.events().sent.empty());
     cleared.calc.kov_play("0");

@@ -94,7 +94,7 @@ TEST(LongResults, TooltipAndFlagsFollowTheWholeText) {
 
 TEST(LongResults, SeparatorsGoFirst) {
     testing::ScientificRig rig;
-    rig.calc.settings().separators = true;
+    rig.settings().separators = true;
     rig.keys("k1 k2 k3 k4 k5 k6 k7 ksum k1 k0 k0 k0 k0 k0 k0 kadd k8 k9 k0 k1 k2 k3 kp k5 kdy");
     EXPECT_EQ(rig.face.display(), "1234567890123.");
     EXPECT_EQ(rig.s().shownText, "1234567890123.5");

@@ -76,7 +76,7 @@ class KeyReference : public ::testing::TestWithParam<Row> {};
 TEST_P(KeyReference, ShowsTheExactDigits) {
     const Row& row = GetParam();
     testing::ScientificRig rig(row.degrees);
-    rig.calc.state().displayValue = std::strtold(row.argument.c_str(), nullptr);
+    rig.state().displayValue = std::strtold(row.argument.c_str(), nullptr);
     rig.keys(row.key);
     expectShownDigits(rig.s().entryText, row);
 }

@@ -20,7 +20,7 @@ TEST(Dial, DecimalToHexadecimalAndBack) {
     EXPECT_EQ(rig.face.dialPicture(), 0);
     EXPECT_FALSE(rig.face.lamp(Lamp::AngleJd));
     EXPECT_FALSE(rig.face.lamp(Lamp::AngleHd));
-    rig.calc.state().displayValue = -1;  // must be read back from the shown text
+    rig.state().displayValue = -1;  // must be read back from the shown text
     rig.keys("dial:dec");
     EXPECT_EQ(rig.face.display(), "255");
     EXPECT_EQ(rig.s().displayValue, 255);
@@ -62,14 +62,14 @@ TEST(Dial, DecimalShowsTheRadianIndicatorInRadianMode) {
 TEST(Dial, SameBaseMovesTheShownTextIntoTheEntryOrOperand) {
     ScientificRig rig;
     rig.keys("k5 kadd");
-    rig.calc.state().entryText = "9";
+    rig.state().entryText = "9";
     rig.keys("dial:dec");
     EXPECT_EQ(rig.s().entryText, "");
     EXPECT_EQ(rig.s().operandText, "5");
 
     ScientificRig idle;
     idle.keys("k7");
-    idle.calc.state().entryText = "";
+    idle.state().entryText = "";
     idle.keys("dial:dec");
     EXPECT_EQ(idle.s().entryText, "7");
 

@@ -49,7 +49,7 @@ TEST(SetupLoad, FirstStartStoresTheFourKeysAndStartsWithTheDefaults) {
     EXPECT_FALSE(s.separators);
     EXPECT_TRUE(s.ignoreTopmost);
     EXPECT_EQ(s.captureMode, CaptureMode::Sum);
-    EXPECT_EQ(s.outputType, 1);
+    EXPECT_EQ(s.outputType, OutputType::ByCharacters);
     EXPECT_EQ(s.taxBase, "1600");
     EXPECT_EQ(s.taxDeductions, "");
 }
@@ -137,7 +137,7 @@ TEST(SetupLoad, LoadedValuesReachTheCalculator) {
     EXPECT_EQ(s.taxBase, "3500");
     EXPECT_EQ(s.taxDeductions, "200");
     EXPECT_EQ(s.captureMode, CaptureMode::Quotient);
-    EXPECT_EQ(s.outputType, 2);
+    EXPECT_EQ(s.outputType, OutputType::Whole);
     EXPECT_EQ(s.precision, "2");
     // Precision and separators act on the next number shown.
     rig.keys("k1 k2 k3 k4 k5 kp k6 k7 k8 kdy");
@@ -202,7 +202,7 @@ TEST(SettingsControls, EachWriterStoresItsKey) {
          [](const Calculator& c) { return c.settings().captureMode == CaptureMode::Quotient; }},
         {[](Calculator& c) { c.RadioButtonClick(7); },
          {"Device_output_type", "2"},
-         [](const Calculator& c) { return c.settings().outputType == 2; }},
+         [](const Calculator& c) { return c.settings().outputType == OutputType::Whole; }},
         {[](Calculator& c) { c.Edit1Change("15"); },
          {"Device_point", "15"},
          [](const Calculator& c) { return c.settings().precision == "15"; }},

@@ -146,8 +146,8 @@ class ReadOut : public ::testing::TestWithParam<ReadOutCase> {};
 TEST_P(ReadOut, SpeaksShownTextWithItsPauses) {
     const ReadOutCase& c = GetParam();
     VoiceRig rig;
-    rig.calc.settings().precision = c.precision;
-    rig.calc.settings().separators = c.separators;
+    rig.settings().precision = c.precision;
+    rig.settings().separators = c.separators;
     rig.keys(c.setup);
     rig.face.clearEvents();
     rig.keys("kdy");
