@@ -13,7 +13,7 @@ constexpr Real kRadiansPerDegree = 0.017453292519943295769L;
 
 }  // namespace
 
-void Calculator::jd_hdMouseDown(MouseButton button) {
+void Calculator::angleModeKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     // A step-by-step evaluation in the panel starts again from the whole formula.
     s_.panelFormula = s_.panelInput;
@@ -26,7 +26,7 @@ void Calculator::jd_hdMouseDown(MouseButton button) {
             const Real converted = checked(s_.displayValue * factor);
             s_.entryText = formatValue(converted);
             s_.displayValue = converted;
-            kov_play(s_.entryText);
+            showOnDisplay(s_.entryText);
         } catch (const CalcFailure&) {
             // Only a value near the top of the 80-bit range overflows here.
             errorPath();

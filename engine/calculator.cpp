@@ -10,7 +10,7 @@ Calculator::Calculator(Port& port) : port_(port) {
 }
 
 void Calculator::start() {
-    kov_play("0.");
+    showOnDisplay("0.");
     s_.formulaText.clear();
     s_.formulaTerm.clear();
     setFormulaLine(s_.bannerText);
@@ -67,7 +67,7 @@ void Calculator::speak(const std::string& code) {
 
 void Calculator::errorPath() {
     speak("se");
-    kov_play(kErrorText);
+    showOnDisplay(kErrorText);
     s_.displayValue = 0;
     s_.entryText.clear();
     s_.operandText.clear();

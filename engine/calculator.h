@@ -67,7 +67,7 @@ struct CalcSettings {
     bool pressEnter = false;                           // CheckBox5: then Enter
     OutputType outputType = OutputType::ByCharacters;  // RadioButton5, Whole: RadioButton7
     bool ignoreTopmost = true;  // CheckBox8: the search passes over stay-on-top windows
-    OutputForm outputForm = OutputForm::N8;
+    OutputForm outputForm = OutputForm::ArabicDigits;
     CaptureMode captureMode = CaptureMode::Sum;
     std::string taxBase = "1600";  // LabeledEdit2
     std::string taxDeductions;     // LabeledEdit5
@@ -155,7 +155,7 @@ public:
     void zeroDisplayValue();
 
     // The display pipeline: the one way to change the display.
-    void kov_play(const std::string& text);
+    void showOnDisplay(const std::string& text);
     void setFormulaLine(const std::string& text);
     void setLamp(Lamp lamp, bool visible);
     bool lampVisible(Lamp lamp) const { return s_.lamps[static_cast<size_t>(lamp)]; }
@@ -163,39 +163,39 @@ public:
     // Number entry.
     void digitKey(char digit, MouseButton button);
     void hexDigitKey(char letter, MouseButton button);
-    void kpMouseDown(MouseButton button);
-    void kzfMouseDown(MouseButton button);
-    void tgMouseDown(MouseButton button);
-    void ceMouseDown(MouseButton button);
-    void cMouseDown(MouseButton button);
+    void pointKey(MouseButton button);
+    void negateKey(MouseButton button);
+    void backspaceKey(MouseButton button);
+    void clearEntryKey(MouseButton button);
+    void clearKey(MouseButton button);
 
     // Binary operations and the equals key.
     void enter();
     void arithmeticKey(PendingOp op, MouseButton button);
     void logicKey(PendingOp op, MouseButton button);
-    void kycfMouseDown(MouseButton button);
+    void powerOrRootKey(MouseButton button);
     void shiftKey(PendingOp op, MouseButton button);
-    void kdyMouseDown(MouseButton button);
+    void equalsKey(MouseButton button);
 
     // Memory.
     void memoryKey(char operation, MouseButton button);
-    void mcMouseDown(MouseButton button);
-    void mrMouseDown(MouseButton button);
+    void memoryClearKey(MouseButton button);
+    void memoryRecallKey(MouseButton button);
 
     // Scientific keys, radix dial, constants, menus (function_keys.cpp and friends).
     void functionKey(std::string_view control, MouseButton button);
-    void kintMouseDown(MouseButton button);
-    void piMouseDown(MouseButton button);
-    void jd_hdMouseDown(MouseButton button);
-    void knotMouseDown(MouseButton button);
-    void voiceMouseDown(MouseButton button);
-    void Image5MouseDown(MouseButton button, int x, int y);
-    void gird_csSelectCell(int column, int row);
+    void integerPartKey(MouseButton button);
+    void piKey(MouseButton button);
+    void angleModeKey(MouseButton button);
+    void complementKey(MouseButton button);
+    void voiceKey(MouseButton button);
+    void dialClick(MouseButton button, int x, int y);
+    void chooseConstantCell(int column, int row);
     // The unit table window's click on cell (column, row): a unit row of a
     // column 0-9 becomes its main unit (a blank cell or column 10 leaves it),
     // then the column is read again from the shown number, in decimal only.
     void chooseMainUnit(int column, int row);
-    void menuItem(std::string_view item);
+    void chooseMenuItem(std::string_view item);
 
     // The grab, from the clipboard text on (the shell does the window work).
     void grabSelection(const std::string& selection);
@@ -208,7 +208,7 @@ public:
     void setFormulaPanelInput(const std::string& text);
     void setFormulaPanelStepMode(bool on);
     void setFormulaPanelResult(const std::string& text);
-    void SpeedButton3Click();
+    void computeFormulaPanel();
 
     // The income-tax panel's compute button: the pay after tax and the tax
     // as its fields show them; the error text in both when the amounts are
@@ -238,11 +238,11 @@ public:
     // The settings controls' writers (settings_controls.cpp): each changes
     // its setting at once and stores it; a failed store keeps the new value
     // for the run. False for a control that has no stored setting.
-    bool CheckBoxClick(int box, bool checked);  // CheckBox1, CheckBox3 … CheckBox8
-    bool RadioButtonClick(int button);          // RadioButton1 … 4 (grab), 5 and 7 (output)
-    void Edit1Change(const std::string& text);
-    void LabeledEdit2Change(const std::string& text);
-    void LabeledEdit5Change(const std::string& text);
+    bool setOptionBox(int box, bool checked);  // CheckBox1, CheckBox3 … CheckBox8
+    bool chooseOption(int button);             // RadioButton1 … 4 (grab), 5 and 7 (output)
+    void setPrecisionText(const std::string& text);
+    void setTaxBase(const std::string& text);
+    void setTaxDeductions(const std::string& text);
     // Start-up: sets every settings control from the file's values in load
     // order. As a user change would, a value that differs from the control's
     // state at creation runs its writer, which stores it again.

@@ -5,12 +5,12 @@
 
 namespace orv {
 
-void Calculator::gird_csSelectCell(int column, int row) {
+void Calculator::chooseConstantCell(int column, int row) {
     const auto choice = chooseConstant(column, row);
     if (!choice) return;
     s_.displayValue = choice->value;
     s_.entryText = choice->text;
-    kov_play(choice->text);
+    showOnDisplay(choice->text);
 }
 
 }  // namespace orv

@@ -45,7 +45,7 @@ void Calculator::digitKey(char digit, MouseButton button) {
         // An exponent-form text with digits appended no longer reads; the
         // value then stays what it was.
         if (const auto value = readEntry()) s_.displayValue = *value;
-        kov_play(s_.entryText);
+        showOnDisplay(s_.entryText);
         speak(std::string(1, digit));
     }
     afterEqualsStep();
@@ -57,12 +57,12 @@ void Calculator::hexDigitKey(char letter, MouseButton button) {
         if (s_.entryText == "0") s_.entryText.clear();
         s_.entryText += letter;
         s_.displayValue = entryValue();
-        kov_play(s_.entryText);
+        showOnDisplay(s_.entryText);
     }
     afterEqualsStep();
 }
 
-void Calculator::kpMouseDown(MouseButton button) {
+void Calculator::pointKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     if (separatedEntryFull(settings_, s_)) return;
     if (s_.radixMode != Radix::Dec || s_.entryText == "-" || s_.pointEntered) return;
@@ -75,26 +75,26 @@ void Calculator::kpMouseDown(MouseButton button) {
         s_.entryText += '.';
     s_.pointEntered = true;
     if (auto value = parseNumber(s_.entryText)) s_.displayValue = *value;
-    kov_play(s_.entryText);
+    showOnDisplay(s_.entryText);
     speak(".");
     afterEqualsStep();
 }
 
-void Calculator::kzfMouseDown(MouseButton button) {
+void Calculator::negateKey(MouseButton button) {
     if (button != MouseButton::Left || s_.radixMode != Radix::Dec) return;
     if (!s_.entryText.empty() && s_.entryText != "0") {
         if (!s_.shownNegative && s_.entryText.front() != '-') {
             s_.entryText.insert(0, "-");
             if (s_.displayValue != 0) s_.displayValue = -s_.displayValue;
             s_.shownNegative = true;
-            kov_play(s_.entryText);
+            showOnDisplay(s_.entryText);
             speak("-");
             afterEqualsStep();
         } else if (s_.shownNegative) {
             s_.entryText.erase(0, 1);
             s_.displayValue = s_.displayValue < 0 ? -s_.displayValue : s_.displayValue;
             s_.shownNegative = false;
-            kov_play(s_.entryText);
+            showOnDisplay(s_.entryText);
         }
     }
     const std::string& operand = s_.operandText;
@@ -106,18 +106,18 @@ void Calculator::kzfMouseDown(MouseButton button) {
             s_.operandText.insert(0, "-");
             if (s_.displayValue != 0) s_.displayValue = -s_.displayValue;
             s_.shownNegative = true;
-            kov_play(s_.operandText);
+            showOnDisplay(s_.operandText);
             speak("-");
         } else if (s_.shownNegative) {
             s_.operandText.erase(0, 1);
             s_.displayValue = s_.displayValue < 0 ? -s_.displayValue : s_.displayValue;
             s_.shownNegative = false;
-            kov_play(s_.operandText);
+            showOnDisplay(s_.operandText);
         }
     }
 }
 
-void Calculator::tgMouseDown(MouseButton button) {
+void Calculator::backspaceKey(MouseButton button) {
     if (button != MouseButton::Left || s_.entryText.empty()) return;
     char removed = s_.entryText.back();
     if (s_.entryText.size() == 2)
@@ -128,14 +128,14 @@ void Calculator::tgMouseDown(MouseButton button) {
     if (s_.entryText.empty()) s_.entryText = "0";
     // As for a digit: an entry that no longer reads keeps the value it had.
     if (const auto value = readEntry()) s_.displayValue = *value;
-    kov_play(s_.entryText);
+    showOnDisplay(s_.entryText);
 }
 
 // The display shows "0." before the entry and the formula line are reset, so
 // the pipeline still sees the old values; the reset that follows wins.
 void Calculator::resetToZero(const std::string& operand, const std::string& formulaLine) {
     s_.displayValue = 0;
-    kov_play("0.");
+    showOnDisplay("0.");
     s_.entryText = "0";
     s_.operandText = operand;
     s_.formulaText.clear();
@@ -145,13 +145,13 @@ void Calculator::resetToZero(const std::string& operand, const std::string& form
     s_.shownNegative = false;
 }
 
-void Calculator::ceMouseDown(MouseButton button) {
+void Calculator::clearEntryKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     resetToZero("0", s_.bannerText);
     speak("ce");
 }
 
-void Calculator::cMouseDown(MouseButton button) {
+void Calculator::clearKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     resetToZero("", s_.bannerText);
     for (Lamp lamp : {Lamp::AddOn, Lamp::SubOn, Lamp::SumOn, Lamp::DivOn}) setLamp(lamp, false);

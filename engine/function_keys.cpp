@@ -255,11 +255,11 @@ constexpr auto kFunctionEntries =
     functionKeyEntries(std::make_index_sequence<std::size(kMembers)>{});
 
 constexpr std::array<KeyEntry, 5> kOtherEntries{{
-    {"kint", [](C& c, B b) { c.kintMouseDown(b); }},
-    {"pi", [](C& c, B b) { c.piMouseDown(b); }},
-    {"jd_hd", [](C& c, B b) { c.jd_hdMouseDown(b); }},
-    {"knot", [](C& c, B b) { c.knotMouseDown(b); }},
-    {"voice", [](C& c, B b) { c.voiceMouseDown(b); }},
+    {"kint", [](C& c, B b) { c.integerPartKey(b); }},
+    {"pi", [](C& c, B b) { c.piKey(b); }},
+    {"jd_hd", [](C& c, B b) { c.angleModeKey(b); }},
+    {"knot", [](C& c, B b) { c.complementKey(b); }},
+    {"voice", [](C& c, B b) { c.voiceKey(b); }},
 }};
 
 constexpr auto kScientificKeys = [] {
@@ -309,13 +309,13 @@ void Calculator::functionKey(std::string_view control, MouseButton button) {
         s_.displayValue = result;
         s_.entryText = formatValue(result);
         if (!parseNumber(s_.entryText)) throw CalcFailure("result does not read back");
-        kov_play(s_.entryText);
+        showOnDisplay(s_.entryText);
     } catch (const CalcFailure&) {
         errorPath();
     }
 }
 
-void Calculator::kintMouseDown(MouseButton button) {
+void Calculator::integerPartKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     resetFormulaLineToBanner();
     if (s_.radixMode != Radix::Dec) return;
@@ -323,7 +323,7 @@ void Calculator::kintMouseDown(MouseButton button) {
     const auto shown = parseNumber(s_.shownText);
     if (!shown) return;
     const std::string text = integerPartText(*shown);
-    kov_play(text);
+    showOnDisplay(text);
     s_.entryText = text;
     // The value follows the text so that a function key pressed next works
     // on the integer the user sees, as an operator key does.
@@ -332,7 +332,7 @@ void Calculator::kintMouseDown(MouseButton button) {
     s_.pendingOp = PendingOp::None;
 }
 
-void Calculator::piMouseDown(MouseButton button) {
+void Calculator::piKey(MouseButton button) {
     if (button == MouseButton::Right) {
         s_.constantsTableVisible = true;
         port_.showConstantsTable(true);
@@ -344,7 +344,7 @@ void Calculator::piMouseDown(MouseButton button) {
     if (s_.radixMode != Radix::Dec) return;
     s_.entryText = kPiText;
     s_.displayValue = kPi;
-    kov_play(s_.entryText);
+    showOnDisplay(s_.entryText);
     s_.shownNegative = false;
     afterEqualsStep();
 }

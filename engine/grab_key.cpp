@@ -24,7 +24,7 @@ void Calculator::grabSelection(const std::string& selection) {
     s_.displayValue = result.value;
     s_.entryText = result.displayText;
     s_.keepFormulaLine = true;
-    kov_play(result.displayText);
+    showOnDisplay(result.displayText);
 }
 
 void Calculator::holdFormulaLine(bool on) {

@@ -8,7 +8,7 @@ void Calculator::chooseMainUnit(int column, int row) {
     units_.setMainUnitRow(column, row);
     // Outside the decimal radix the table keeps what it showed, as it does
     // while the display changes.
-    if (s_.radixMode == Radix::Dec) units_.geths(column, s_.conversionText);
+    if (s_.radixMode == Radix::Dec) units_.convertColumn(column, s_.conversionText);
 }
 
 }  // namespace orv

@@ -37,17 +37,17 @@ void Calculator::memoryKey(char operation, MouseButton button) {
     }
 }
 
-void Calculator::mcMouseDown(MouseButton button) {
+void Calculator::memoryClearKey(MouseButton button) {
     if (button != MouseButton::Left || s_.radixMode != Radix::Dec) return;
     setLamp(Lamp::MemOn, false);
     s_.memoryValue = 0;
 }
 
-void Calculator::mrMouseDown(MouseButton button) {
+void Calculator::memoryRecallKey(MouseButton button) {
     if (button != MouseButton::Left || s_.radixMode != Radix::Dec) return;
     s_.displayValue = s_.memoryValue;
     s_.entryText = formatValue(s_.displayValue);
-    kov_play(s_.memoryValue != 0 ? formatValue(s_.memoryValue) : std::string("0."));
+    showOnDisplay(s_.memoryValue != 0 ? formatValue(s_.memoryValue) : std::string("0."));
 }
 
 }  // namespace orv

@@ -5,7 +5,7 @@
 
 namespace orv {
 
-void Calculator::menuItem(std::string_view item) {
+void Calculator::chooseMenuItem(std::string_view item) {
     if (item == "N3") {
         s_.autoOutputOn = !s_.autoOutputOn;
         // The switch takes effect even when it cannot be stored.

@@ -178,7 +178,7 @@ void Calculator::enter() {
         s_.entryText.clear();
         s_.displayValue = result;
         radixOut(false);
-        kov_play(s_.operandText);
+        showOnDisplay(s_.operandText);
         s_.pointEntered = false;
     } catch (const CalcFailure&) {
         errorPath();
@@ -216,7 +216,7 @@ void Calculator::logicKey(PendingOp op, MouseButton button) {
     takeEntryAsOperand();
 }
 
-void Calculator::kycfMouseDown(MouseButton button) {
+void Calculator::powerOrRootKey(MouseButton button) {
     if (button == MouseButton::Middle || s_.radixMode != Radix::Dec) return;
     enter();
     s_.pendingOp = button == MouseButton::Left ? PendingOp::Power : PendingOp::Root;
@@ -244,22 +244,22 @@ void Calculator::shiftKey(PendingOp op, MouseButton button) {
         s_.entryText = formatValue(s_.displayValue);
         s_.operandText = s_.entryText;
         radixOut(true);
-        kov_play(s_.entryText);
+        showOnDisplay(s_.entryText);
         s_.pendingOp = PendingOp::None;
     } catch (const CalcFailure&) {
         errorPath();
     }
 }
 
-void Calculator::kdyMouseDown(MouseButton button) {
+void Calculator::equalsKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     s_.equalsInProgress = true;
     enter();
     if (s_.nothingEvaluated) {
         if (!s_.entryText.empty())
-            kov_play(s_.entryText);
+            showOnDisplay(s_.entryText);
         else if (!s_.operandText.empty())
-            kov_play(s_.operandText);
+            showOnDisplay(s_.operandText);
     }
     s_.nothingEvaluated = false;
     s_.equalsInProgress = false;

@@ -22,7 +22,7 @@ void Calculator::setFormulaPanelResult(const std::string& text) {
     s_.panelFormula = text.empty() ? s_.panelInput : s_.panelOutput;
 }
 
-void Calculator::SpeedButton3Click() {
+void Calculator::computeFormulaPanel() {
     PanelFields fields{s_.panelFormula, s_.panelInput, s_.panelOutput};
     PanelRun run = computeFormula(fields, s_.panelStepMode, *this);
     s_.panelFormula = run.fields.formula;
@@ -31,7 +31,7 @@ void Calculator::SpeedButton3Click() {
     if (run.outcome != PanelOutcome::Number) return;
     s_.displayValue = run.value;
     s_.entryText = run.fields.formula;
-    kov_play(run.fields.formula);
+    showOnDisplay(run.fields.formula);
 }
 
 IncomeTaxTexts Calculator::computeIncomeTax(const std::string& salary, const std::string& base,

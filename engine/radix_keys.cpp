@@ -63,7 +63,7 @@ std::uint64_t wordComplement(const std::string& decimal) {
 
 }  // namespace
 
-void Calculator::Image5MouseDown(MouseButton button, int x, int y) {
+void Calculator::dialClick(MouseButton button, int x, int y) {
     if (button != MouseButton::Left) return;
     const auto area = std::find_if(std::begin(kDialAreas), std::end(kDialAreas),
                                    [x, y](const DialArea& a) { return a.contains(x, y); });
@@ -75,7 +75,7 @@ void Calculator::Image5MouseDown(MouseButton button, int x, int y) {
         if (s_.radixMode != chosen) {
             const Radix previous = s_.radixMode;
             s_.radixMode = chosen;
-            kov_play(convertShown(s_.shownText, previous, chosen));
+            showOnDisplay(convertShown(s_.shownText, previous, chosen));
             // Only now: while showing, the formula term was still read in the old base.
             s_.entryRadix = chosen;
             if (chosen == Radix::Dec) s_.displayValue = parseNumber(s_.shownText).value_or(0);
@@ -91,7 +91,7 @@ void Calculator::Image5MouseDown(MouseButton button, int x, int y) {
     if (s_.shownText != kZeroText) resetFormulaLineToBanner();
 }
 
-void Calculator::knotMouseDown(MouseButton button) {
+void Calculator::complementKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     resetFormulaLineToBanner();
     // A text that is not a number of its base (the error text) has no
@@ -107,7 +107,7 @@ void Calculator::knotMouseDown(MouseButton button) {
     } else {
         s_.entryText = fromDecimal(std::to_string(wordComplement(*decimal)), s_.radixMode);
     }
-    kov_play(s_.entryText);
+    showOnDisplay(s_.entryText);
     s_.pendingOp = PendingOp::None;
 }
 

@@ -35,7 +35,7 @@ constexpr const char* kDesignPrecision = "-1";
 
 }  // namespace
 
-bool Calculator::CheckBoxClick(int box, bool checked) {
+bool Calculator::setOptionBox(int box, bool checked) {
     for (const CheckBoxSetting& setting : kCheckBoxes) {
         if (setting.box != box) continue;
         settings_.*setting.field = checked;
@@ -45,7 +45,7 @@ bool Calculator::CheckBoxClick(int box, bool checked) {
     return false;
 }
 
-bool Calculator::RadioButtonClick(int button) {
+bool Calculator::chooseOption(int button) {
     if (button >= 1 && button <= 4) {
         settings_.captureMode = captureModeFromNumber(button);
         saveSetting(setup::kCapture, std::to_string(button));
@@ -59,17 +59,17 @@ bool Calculator::RadioButtonClick(int button) {
     return false;
 }
 
-void Calculator::Edit1Change(const std::string& text) {
+void Calculator::setPrecisionText(const std::string& text) {
     settings_.precision = text;
     saveSetting(setup::kPrecision, text);
 }
 
-void Calculator::LabeledEdit2Change(const std::string& text) {
+void Calculator::setTaxBase(const std::string& text) {
     settings_.taxBase = text;
     saveSetting(setup::kTaxBase, text);
 }
 
-void Calculator::LabeledEdit5Change(const std::string& text) {
+void Calculator::setTaxDeductions(const std::string& text) {
     settings_.taxDeductions = text;
     saveSetting(setup::kTaxDeductions, text);
 }
@@ -78,14 +78,14 @@ void Calculator::loadSetup(const setup::SetupValues& values) {
     // The output switch: a missing value is stored as off.
     if (values.autoCopyTo.empty()) saveSetting(setup::kAutoCopyTo, "0");
     s_.autoOutputOn = values.autoCopyTo == "1";
-    settings_.outputForm = OutputForm::N8;
+    settings_.outputForm = OutputForm::ArabicDigits;
 
     const bool checked[] = {values.separators,   values.withFormula, values.endWithSpace,
                             values.pressEnter,   values.copyOutput,  values.copyShown,
                             values.ignoreTopmost};
     for (size_t i = 0; i < std::size(kCheckBoxes); ++i) {
         settings_.*kCheckBoxes[i].field = false;
-        if (checked[i]) CheckBoxClick(kCheckBoxes[i].box, true);
+        if (checked[i]) setOptionBox(kCheckBoxes[i].box, true);
     }
 
     s_.voiceOn = values.voice;
@@ -93,23 +93,23 @@ void Calculator::loadSetup(const setup::SetupValues& values) {
     s_.angleDegrees = values.degrees;
 
     settings_.taxBase = kDesignTaxBase;
-    if (values.taxBase != settings_.taxBase) LabeledEdit2Change(values.taxBase);
-    if (settings_.taxBase.empty()) LabeledEdit2Change(kDesignTaxBase);
+    if (values.taxBase != settings_.taxBase) setTaxBase(values.taxBase);
+    if (settings_.taxBase.empty()) setTaxBase(kDesignTaxBase);
     settings_.taxDeductions.clear();
-    if (!values.taxDeductions.empty()) LabeledEdit5Change(values.taxDeductions);
+    if (!values.taxDeductions.empty()) setTaxDeductions(values.taxDeductions);
 
     setLamp(Lamp::AngleJd, s_.angleDegrees);
     setLamp(Lamp::AngleHd, !s_.angleDegrees);
 
     settings_.captureMode = kDesignCapture;
-    if (values.capture != captureModeNumber(kDesignCapture)) RadioButtonClick(values.capture);
+    if (values.capture != captureModeNumber(kDesignCapture)) chooseOption(values.capture);
     settings_.outputType = kDesignOutputType;
     if (values.outputType != static_cast<int>(kDesignOutputType))
-        RadioButtonClick(values.outputType == static_cast<int>(OutputType::Whole) ? 7 : 5);
+        chooseOption(values.outputType == static_cast<int>(OutputType::Whole) ? 7 : 5);
 
     settings_.precision = kDesignPrecision;
-    if (values.precision != settings_.precision) Edit1Change(values.precision);
-    if (settings_.precision.empty()) Edit1Change(kDesignPrecision);
+    if (values.precision != settings_.precision) setPrecisionText(values.precision);
+    if (settings_.precision.empty()) setPrecisionText(kDesignPrecision);
 }
 
 }  // namespace orv

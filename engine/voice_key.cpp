@@ -4,7 +4,7 @@
 
 namespace orv {
 
-void Calculator::voiceMouseDown(MouseButton button) {
+void Calculator::voiceKey(MouseButton button) {
     if (button != MouseButton::Left) return;
     // The lamp, not the flag, decides the direction: the two always agree
     // after start-up, and the lamp is what the user sees.

@@ -3,7 +3,8 @@
 // into a formula and reducing that formula to the number the display shows.
 // Taking the selection (window search, Ctrl+C, clipboard) is the desktop's job.
 //
-// What the caller does (input_handClick), after reading the clipboard:
+// What the caller (Calculator::grabSelection) does, after the shell has read
+// the clipboard:
 //   - clipboard unreadable, or buildGrabFormula gives nullopt: show
 //     kGrabErrorText on the formula line; nothing else changes.
 //   - otherwise set keepFormulaLine and show "输入:" + formula on the formula
@@ -13,7 +14,7 @@
 //     on the formula line; nothing else changes;
 //     GrabOutcome::Empty: nothing more;
 //     GrabOutcome::Number: displayValue := value, entryText := displayText,
-//     set keepFormulaLine, kov_play(displayText). No voice prompt; the text is
+//     set keepFormulaLine, showOnDisplay(displayText). No voice prompt; the text is
 //     decimal whatever the radix.
 #include <optional>
 #include <string>

@@ -4,20 +4,21 @@
 // widgets (bds_js, input_gs, out_gs, setp_gs) stay with the caller, which
 // keeps their texts in PanelFields between clicks.
 //
-// What the caller does with a PanelRun (SpeedButton3Click, and Enter in input_gs):
+// What the caller (Calculator::computeFormulaPanel) does with a PanelRun:
 //   1. Error boxes: every box of the run (the evaluator's "输入的表达式无效或含有
 //      无效字符！请按格式输入！", the bracket box kBracketMessage, the step-limit box
 //      kNoResultMessage) has already gone to host.showErrorBox(text, kErrorCaption)
 //      in the order the panel shows them; show each with the error icon.
 //   2. Fields: set out_gs to run.fields.result and keep run.fields as the panel's
-//      state (panelFormula is run.fields.formula; out_gsChange, should it fire
-//      on that text, arrives at the same value).
+//      state (panelFormula is run.fields.formula; setFormulaPanelResult, should
+//      the field report that text, arrives at the same value).
 //   3. Display, only when run.outcome is PanelOutcome::Number: displayValue :=
-//      run.value, entryText := run.fields.formula, kov_play(run.fields.formula).
+//      run.value, entryText := run.fields.formula, showOnDisplay(run.fields.formula).
 //      Any other outcome leaves the display and the calculator state alone.
-// The other panel handlers need no help from here: input_gsChange and
-// setp_gsClick set fields.formula := fields.input; out_gsChange sets
-// fields.formula := fields.result, or fields.input when the result is empty.
+// The calculator's other panel operations need no help from here:
+// setFormulaPanelInput and setFormulaPanelStepMode set fields.formula :=
+// fields.input; setFormulaPanelResult sets fields.formula := fields.result, or
+// fields.input when the result is empty.
 #include <string>
 #include <vector>
 

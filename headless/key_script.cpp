@@ -48,7 +48,7 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
     }
     if (startsWith(key, "panel=")) {
         calc.setFormulaPanelInput(key.substr(6));
-        calc.SpeedButton3Click();
+        calc.computeFormulaPanel();
         return true;
     }
     // The formula panel's fields and buttons one at a time, as the window
@@ -66,7 +66,7 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         return true;
     }
     if (key == "SpeedButton3") {
-        calc.SpeedButton3Click();
+        calc.computeFormulaPanel();
         return true;
     }
     if (key == "input_hand") {
@@ -76,7 +76,7 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
     if (startsWith(key, "dial:")) {
         auto point = dialPoint(key.substr(5));
         if (!point) return false;
-        calc.Image5MouseDown(MouseButton::Left, point->first, point->second);
+        calc.dialClick(MouseButton::Left, point->first, point->second);
         return true;
     }
     if (startsWith(key, "dial@")) {
@@ -84,13 +84,13 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         constexpr int kMax = std::numeric_limits<int>::max();
         const auto point = numberPairArgument(std::string_view(key).substr(5), ',', kMin, kMax);
         if (!point) return false;
-        calc.Image5MouseDown(MouseButton::Left, point->first, point->second);
+        calc.dialClick(MouseButton::Left, point->first, point->second);
         return true;
     }
     if (startsWith(key, "const:")) {
         const auto row = wholeNumberArgument(std::string_view(key).substr(6), 1, kConstantRows);
         if (!row) return false;
-        calc.gird_csSelectCell(1, *row);
+        calc.chooseConstantCell(1, *row);
         return true;
     }
     if (startsWith(key, "unit:")) {
@@ -101,7 +101,7 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         return true;
     }
     if (key == "N3" || outputFormNamed(key)) {
-        calc.menuItem(key);
+        calc.chooseMenuItem(key);
         return true;
     }
     std::string name = key;

@@ -31,7 +31,7 @@ std::string_view constantCellText(int column, int row);
 std::optional<std::string_view> constantValueText(int column, int row);
 
 // What choosing a value does to the calculator. The caller, on a click:
-//   displayValue := choice.value; entryText := choice.text; kov_play(choice.text).
+//   displayValue := choice.value; entryText := choice.text; showOnDisplay(choice.text).
 // Nothing else changes: no voice prompt, no radix check (in hexadecimal the
 // decimal text is entered and shown as it is), operandText, pendingOp and
 // afterEquals stay, so a value chosen after an operator key becomes the right

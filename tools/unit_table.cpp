@@ -186,7 +186,7 @@ UnitTable::UnitTable() {
     stale_.assign(cells_.size(), false);
 }
 
-void UnitTable::geths(int column, std::string_view conversionText) {
+void UnitTable::convertColumn(int column, std::string_view conversionText) {
     const Column& c = columnAt(column);
     std::optional<Real> x = shownValue(conversionText);
     if (!x) return;
@@ -205,7 +205,7 @@ void UnitTable::geths(int column, std::string_view conversionText) {
 }
 
 void UnitTable::refreshAll(std::string_view conversionText) {
-    for (int column = 0; column < kColumns; ++column) geths(column, conversionText);
+    for (int column = 0; column < kColumns; ++column) convertColumn(column, conversionText);
 }
 
 void UnitTable::follow(std::string_view conversionText) {
@@ -218,7 +218,7 @@ void UnitTable::refreshIfStale(int column) const {
     if (!stale_[static_cast<std::size_t>(column)]) return;
     // The cells are a cache of followedText_: filling them changes nothing a
     // reader could tell apart.
-    const_cast<UnitTable*>(this)->geths(column, followedText_);
+    const_cast<UnitTable*>(this)->convertColumn(column, followedText_);
 }
 
 bool UnitTable::setMainUnitRow(int column, int row) {

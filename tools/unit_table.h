@@ -4,11 +4,11 @@
 //
 // What a caller does:
 // - The display pipeline, after it has stored `conversionText`, calls
-//   geths(k, conversionText) for k = 0, 1, ..., 10 (or refreshAll) on every
+//   convertColumn(k, conversionText) for k = 0, 1, ..., 10 (or refreshAll) on every
 //   display update, but only while the radix is decimal: in the other radixes
 //   the table keeps its last contents, and that check is the caller's.
 // - The table window, when the user clicks cell (column, row): setMainUnitRow
-//   (column, row), then geths(column, conversionText) (also for column 10 and
+//   (column, row), then convertColumn(column, conversionText) (also for column 10 and
 //   for blank cells, where the main unit does not change).
 // - A conversionText that does not read as a number (the error text "......")
 //   leaves the whole table unchanged.
@@ -49,8 +49,8 @@ public:
     UnitTable();
 
     // Recomputes every cell of `column` from the number shown on the display.
-    void geths(int column, std::string_view conversionText);
-    // geths for the columns 0..10 in order.
+    void convertColumn(int column, std::string_view conversionText);
+    // convertColumn for the columns 0..10 in order.
     void refreshAll(std::string_view conversionText);
     // The same as refreshAll as far as any reader can tell, but each column is
     // computed only when it is next read: the display calls this on every

@@ -15,10 +15,10 @@ struct MenuItem {
 };
 
 constexpr std::array<MenuItem, 4> kMenuItems = {{
-    {OutputForm::N8, "N8", "阿拉伯数字形式"},
-    {OutputForm::N15, "N15", "中文大写形式"},
-    {OutputForm::N4, "N4", "人民币中文大写形式"},
-    {OutputForm::N5, "N5", "人民币阿拉伯数字形式"},
+    {OutputForm::ArabicDigits, "N8", "阿拉伯数字形式"},
+    {OutputForm::ChineseCapitals, "N15", "中文大写形式"},
+    {OutputForm::RmbCapitals, "N4", "人民币中文大写形式"},
+    {OutputForm::RmbDigits, "N5", "人民币阿拉伯数字形式"},
 }};
 
 const MenuItem& itemOf(OutputForm form) {
@@ -29,13 +29,13 @@ const MenuItem& itemOf(OutputForm form) {
 
 std::optional<std::string> wordedText(OutputForm form, const std::string& t0) {
     switch (form) {
-        case OutputForm::N15:
+        case OutputForm::ChineseCapitals:
             return DecToChineseWords(t0);
-        case OutputForm::N4:
+        case OutputForm::RmbCapitals:
             return DecToRmbWords(t0);
-        case OutputForm::N5:
+        case OutputForm::RmbDigits:
             return yuanText(t0);
-        case OutputForm::N8:
+        case OutputForm::ArabicDigits:
             break;
     }
     return std::nullopt;

@@ -11,9 +11,9 @@
 
 namespace orv {
 
-enum class OutputForm { N8, N15, N4, N5 };
+enum class OutputForm { ArabicDigits, ChineseCapitals, RmbCapitals, RmbDigits };
 
-inline constexpr OutputForm kInitialOutputForm = OutputForm::N8;
+inline constexpr OutputForm kInitialOutputForm = OutputForm::ArabicDigits;
 
 // The text to send for one result. `shownT` is the display's text after its
 // precision and separator formatting, `t0` the number text handed to the

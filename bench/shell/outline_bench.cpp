@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "shell/window_shape.h"
+#include "shell/window/window_shape.h"
 
 static void initPictures() {
     Q_INIT_RESOURCE(pictures);

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "shell/picture_set.h"
+#include "shell/face/picture_set.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "engine/calculator.h"
-#include "shell/song_font.h"
+#include "shell/widgets/look.h"
 #include "tools/unit_table.h"
 
 namespace orv {

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "program_rig.h"
-#include "shell/computer_kov.h"
+#include "shell/window/calculator_window.h"
 
 using namespace orv;
 
@@ -114,9 +114,9 @@ void BeneathTest::grabInASessionWithoutOtherWindowsSaysSoOnce() {
     ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     program.clicks({"k5"});
-    program.window()->input_handClick();
+    program.window()->grabClicked();
     QVERIFY2(program.formulaLine().startsWith(kNoDisplayText), qPrintable(program.formulaLine()));
-    program.window()->input_handClick();
+    program.window()->grabClicked();
     QCOMPARE(program.formulaLine(), kGrabError);
     // The calculator is untouched.
     QCOMPARE(program.calc().state().entryText, std::string("5"));
@@ -154,7 +154,7 @@ void BeneathTest::replacementAnsweredNoWritesNothing() {
     ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     BoxAnswerer no(QMessageBox::No);
-    program.window()->N16Click();
+    program.window()->offerSystemCalculator();
     QCOMPARE(no.texts, QStringList{QStringLiteral("确认替换掉系统自带的简易计算器吗?")});
     QVERIFY(!QFile::exists(tree.home()));
 }
@@ -164,7 +164,7 @@ void BeneathTest::replacementWritesTheUsersEntryAndSaysSo() {
     ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     BoxAnswerer yes(QMessageBox::Yes);
-    program.window()->N16Click();
+    program.window()->offerSystemCalculator();
     QCOMPARE(yes.texts.size(), 2);
     QVERIFY2(yes.texts[1].startsWith(QStringLiteral("替换成功!")), qPrintable(yes.texts[1]));
     QVERIFY2(yes.texts[1].contains(tree.overridePath()), qPrintable(yes.texts[1]));
@@ -188,7 +188,7 @@ void BeneathTest::replacementThatCannotWriteSaysItFailed() {
     ProgramRig program("[Setup]\nDevice_sound=0\n");
     program.start();
     BoxAnswerer yes(QMessageBox::Yes);
-    program.window()->N16Click();
+    program.window()->offerSystemCalculator();
     QCOMPARE(yes.texts.size(), 2);
     QVERIFY2(!yes.texts[1].contains(QStringLiteral("成功")), qPrintable(yes.texts[1]));
     QVERIFY2(yes.texts[1].startsWith(QStringLiteral("替换失败!")), qPrintable(yes.texts[1]));

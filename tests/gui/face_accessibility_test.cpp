@@ -6,9 +6,9 @@
 #include <QSet>
 #include <QtTest>
 
+#include "face/face_layout.h"
 #include "program_rig.h"
-#include "shell/computer_kov.h"
-#include "shell/face_layout.h"
+#include "shell/window/calculator_window.h"
 
 using namespace orv;
 

@@ -1,6 +1,6 @@
 // The help window's text: its keyboard table stands in straight columns and
 // the read-only text shows no caret.
-#include "shell/help_window.h"
+#include "shell/help/help_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -18,7 +18,7 @@ private slots:
 };
 
 void HelpWindowTest::keyboardTableIsAligned() {
-    TForm1 form;
+    HelpWindow form;
     form.show();
     QTextDocument* document = form.memo()->document();
     QSet<qreal> columns;
@@ -38,7 +38,7 @@ void HelpWindowTest::keyboardTableIsAligned() {
 }
 
 void HelpWindowTest::noCaret() {
-    TForm1 form;
+    HelpWindow form;
     form.show();
     QVERIFY(form.memo()->isReadOnly());
     QCOMPARE(form.memo()->cursorWidth(), 0);

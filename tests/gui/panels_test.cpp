@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "program_rig.h"
-#include "shell/computer_kov.h"
-#include "shell/constants_grid.h"
-#include "shell/formula_panel.h"
-#include "shell/labeled_edit.h"
-#include "shell/tax_panel.h"
+#include "shell/panels/constants_grid.h"
+#include "shell/panels/formula_panel.h"
+#include "shell/panels/tax_panel.h"
+#include "shell/widgets/labeled_edit.h"
 #include "shell/widgets/lcd_widget.h"
+#include "shell/window/calculator_window.h"
 
 using namespace orv;
 
@@ -32,13 +32,13 @@ namespace {
 // The program as main() wires it, with the panels' handles.
 struct Program : orv::testing::ProgramRig {
     QByteArray settingsFile() const { return readFile(QStringLiteral("Numbrel.ini")); }
-    Tcomputer_kov& start() {
-        Tcomputer_kov& started = ProgramRig::start();
+    CalculatorWindow& start() {
+        CalculatorWindow& started = ProgramRig::start();
         started.activateWindow();
         if (!QTest::qWaitForWindowActive(&started)) qWarning("window not active");
         return started;
     }
-    CalcState& state() const { return window()->calculator().state(); }
+    const CalcState& state() const { return window()->calculator().state(); }
     QString shown() const { return QString::fromStdString(state().shownText); }
     void menu(const char* item) const {
         window()->displayMenu()->findChild<QAction*>(QLatin1String(item))->trigger();
@@ -159,7 +159,7 @@ private slots:
 
 void PanelsTest::formulaPanelOpensWithTheClipboard() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QVERIFY(window.keyPreview());
     QGuiApplication::clipboard()->setText(QStringLiteral("1+\n2"));
     program.menu("N9");
@@ -198,7 +198,7 @@ void PanelsTest::formulaPanelComputes() {
     QFETCH(bool, byEnter);
     QFETCH(QString, result);
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QGuiApplication::clipboard()->clear();
     program.menu("N9");
     program.type(formula);
@@ -220,7 +220,7 @@ void PanelsTest::formulaPanelComputes() {
 
 void PanelsTest::stepModeTakesSixClicks() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QGuiApplication::clipboard()->setText(QString::fromUtf8(kExample));
     program.menu("N9");
     FormulaPanel* panel = window.formulaPanel();
@@ -253,7 +253,7 @@ void PanelsTest::stepModeTakesSixClicks() {
 
 void PanelsTest::annotationsOnlyComputeNothing() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     BoxAnswerer boxes;
     QGuiApplication::clipboard()->setText(QStringLiteral("6*7"));
     program.menu("N9");
@@ -271,7 +271,7 @@ void PanelsTest::annotationsOnlyComputeNothing() {
 
 void PanelsTest::unbalancedBracketsAreReported() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     BoxAnswerer boxes;
     QGuiApplication::clipboard()->setText(QStringLiteral("(1+2"));
     program.menu("N9");
@@ -284,7 +284,7 @@ void PanelsTest::unbalancedBracketsAreReported() {
 
 void PanelsTest::constantsGridOpensAndHides() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     ConstantsGrid* grid = window.constantsGrid();
     QCOMPARE(grid->objectName(), QStringLiteral("gird_cs"));
     QVERIFY(grid->isHidden());
@@ -309,7 +309,7 @@ void PanelsTest::constantsGridOpensAndHides() {
 
 void PanelsTest::chosenConstantIsTheNumber() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     ConstantsGrid* grid = window.constantsGrid();
     program.click("pi", Qt::RightButton);
     const auto press = [grid](int row, int column) {
@@ -346,7 +346,7 @@ void PanelsTest::chosenConstantIsTheNumber() {
 
 void PanelsTest::constantsGridLooksAsGiven() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     ConstantsGrid* grid = window.constantsGrid();
     QCOMPARE(grid->size(), QSize(415, 227));
     QCOMPARE(grid->rowCount(), 118);
@@ -439,7 +439,7 @@ void PanelsTest::taxExamples() {
     QFETCH(QString, pay);
     QFETCH(QString, tax);
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     program.menu("N19");
     TaxPanel* panel = window.taxPanel();
     QVERIFY(panel->isVisible());
@@ -460,7 +460,7 @@ void PanelsTest::taxExamples() {
 
 void PanelsTest::taxFieldsAreStoredOnEveryChange() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     TaxPanel* panel = window.taxPanel();
     QCOMPARE(panel->base()->text(), QStringLiteral("1600"));
     QVERIFY(program.settingsFile().contains("Device_gs1600=1600"));
@@ -473,7 +473,7 @@ void PanelsTest::taxFieldsAreStoredOnEveryChange() {
     program.stop();
 
     // Read back at the next start.
-    Tcomputer_kov& again = program.start();
+    CalculatorWindow& again = program.start();
     QCOMPARE(again.taxPanel()->base()->text(), QStringLiteral("35"));
     QCOMPARE(again.taxPanel()->deductions()->text(), QStringLiteral("120"));
     // A cleared base is stored empty and shows 1600 at the next start.
@@ -497,7 +497,7 @@ void PanelsTest::typingGoesToTheOpenPanel() {
     QFETCH(QString, item);
     QFETCH(QString, field);
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QGuiApplication::clipboard()->clear();
     program.menu(qPrintable(item));
     program.type(QStringLiteral("12+3"));
@@ -515,7 +515,7 @@ void PanelsTest::typingGoesToTheOpenPanel() {
 
 void PanelsTest::closingOnePanelLeavesTheOtherTheKeys() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QGuiApplication::clipboard()->clear();
     program.menu("N9");
     program.menu("N19");
@@ -533,7 +533,7 @@ void PanelsTest::closingOnePanelLeavesTheOtherTheKeys() {
 
 void PanelsTest::panelTextsFit() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     program.menu("N9");
     program.menu("N19");
     checkTextsFit(window.formulaPanel());

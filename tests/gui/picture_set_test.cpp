@@ -1,6 +1,6 @@
 // The two picture densities: the screen's ratio picks the set, both cover the
 // same layout size, and cutting a picture keeps its density.
-#include "shell/picture_set.h"
+#include "shell/face/picture_set.h"
 
 #include <QtTest>
 

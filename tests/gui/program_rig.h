@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "shell/picture_box.h"
-#include "shell/program_windows.h"
+#include "shell/start/program_windows.h"
 #include "shell/widgets/lcd_widget.h"
+#include "shell/widgets/picture_box.h"
 
 namespace orv::testing {
 
@@ -34,17 +34,17 @@ public:
         return *windows_;
     }
     // Fresh windows with the main window shown, as the program starts.
-    Tcomputer_kov& start() {
-        create().computer_kov.show();
-        return windows_->computer_kov;
+    CalculatorWindow& start() {
+        create().calculatorWindow.show();
+        return windows_->calculatorWindow;
     }
     // The program ends: every window goes.
     void stop() { windows_.reset(); }
 
-    Tcomputer_kov* window() const { return windows_ ? &windows_->computer_kov : nullptr; }
-    TForm1* help() const { return windows_ ? &windows_->form1 : nullptr; }
-    TForm2* unitTable() const { return windows_ ? &windows_->form2 : nullptr; }
-    Calculator& calc() const { return windows_->computer_kov.calculator(); }
+    CalculatorWindow* window() const { return windows_ ? &windows_->calculatorWindow : nullptr; }
+    HelpWindow* help() const { return windows_ ? &windows_->helpWindow : nullptr; }
+    UnitTableWindow* unitTable() const { return windows_ ? &windows_->unitTableWindow : nullptr; }
+    Calculator& calc() const { return windows_->calculatorWindow.calculator(); }
 
     void writeFile(const QString& name, const QByteArray& bytes) const {
         QFile file(dir.filePath(name));

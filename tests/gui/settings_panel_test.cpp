@@ -1,7 +1,7 @@
 // The settings file as the real window reads and writes it, and the settings
 // panel: its controls, opening, closing, dragging, and every option acting at
 // once and coming back after a restart.
-#include "shell/settings_panel.h"
+#include "shell/panels/settings_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,9 +22,9 @@
 
 #include "program_rig.h"
 #include "settings/settings_file.h"
-#include "shell/computer_kov.h"
-#include "shell/picture_box.h"
+#include "shell/widgets/picture_box.h"
 #include "shell/widgets/up_down.h"
+#include "shell/window/calculator_window.h"
 
 using namespace orv;
 
@@ -262,7 +262,7 @@ void SettingsPanelTest::typedTextReadsBackExactly() {
         Program program;
         program.writeSettings(before);
         program.start();
-        program.calc().LabeledEdit5Change(typed);
+        program.calc().setTaxDeductions(typed);
         const QByteArray after = program.settings();
         // Only the key's own line changed.
         QList<QByteArray> oldLines = before.split('\n');

@@ -1,18 +1,19 @@
 // The shell's plain rules, checked without a window: the outline scan, the
-// small window's edge snapping, the keyboard map and the LCD's cell layout.
+// platform keys' translation into the keyboard map's codes and the LCD's cell
+// layout. The keyboard map and the drag's snapping are Qt-free and have
+// GoogleTest tables (tests/unit/face_*_test.cpp).
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
-#include "shell/banner_file.h"
-#include "shell/face_drag.h"
-#include "shell/jpeg_decoder.h"
-#include "shell/key_map.h"
-#include "shell/system_dir.h"
-#include "shell/virtual_keys.h"
+#include "face/key_map.h"
+#include "shell/face/jpeg_decoder.h"
+#include "shell/start/banner_file.h"
+#include "shell/start/system_dir.h"
 #include "shell/widgets/lcd_widget.h"
-#include "shell/window_shape.h"
+#include "shell/window/virtual_keys.h"
+#include "shell/window/window_shape.h"
 
 using namespace orv;
 
@@ -56,13 +57,6 @@ private slots:
     void jpegPicturesDecode();
     void brokenJpegIsRefused();
 
-    void dragSnapping();
-    void fullWindowNeverSnaps();
-
-    void keyMapRows_data();
-    void keyMapRows();
-    void ctrlCWhileGrabbing();
-    void keyUpRestoresPlainRowsOnly();
     void virtualKeys_data();
     void virtualKeys();
     void typedOperatorsAreTheOperatorKeys();
@@ -191,188 +185,6 @@ void ShellLogicTest::brokenJpegIsRefused() {
     QVERIFY(decodeJpeg(QByteArray("not a picture at all")).isNull());
     QVERIFY(decodeJpeg(bytes.left(20)).isNull());
     QVERIFY(decodeJpeg({}).isNull());
-}
-
-void ShellLogicTest::dragSnapping() {
-    const int w = 1280;
-    const int h = 800;
-    DragState state;
-    auto step = [&](int left, int top, int x, int y, int sx, int sy, int cx, int cy) {
-        return dragMove(DragStep{left, top, x, y, sx, sy, cx, cy, w, h, true}, state);
-    };
-    // Moving up until the visible top (Top + 25) comes within 15 px of the edge.
-    DragResult r = step(100, 10, 50, 30, 50, 40, 150, 40);
-    QCOMPARE(r.top, 0);
-    QVERIFY(!state.snappedY);
-    r = step(100, 0, 50, 30, 50, 40, 150, 30);
-    QCOMPARE(r.top, -25);
-    QVERIFY(state.snappedY);
-    QCOMPARE(r.followDy, -10);
-    // Snapped: further moves up change nothing vertically, the window follows horizontally.
-    r = step(100, -25, 60, 0, 50, 40, 160, 0);
-    QCOMPARE(r.top, -25);
-    QCOMPARE(r.left, 110);
-    QCOMPARE(r.followDy, 0);
-    // More than 25 px down from the press point frees it at visible top 55.
-    r = step(100, -25, 50, 66, 50, 40, 150, 66);
-    QCOMPARE(r.top, 30);
-    QVERIFY(!state.snappedY);
-    // Exactly 25 px does not.
-    state.snappedY = true;
-    r = step(100, -25, 50, 65, 50, 40, 150, 65);
-    QCOMPARE(r.top, -25);
-    QVERIFY(state.snappedY);
-    // Nor does it with the cursor within 92 px of the bottom.
-    r = step(100, -25, 50, 70, 50, 40, 150, h - 92);
-    QVERIFY(state.snappedY);
-
-    // Bottom edge: Top >= H - 135 snaps to H - 116 (visible bottom H + 1).
-    state = {};
-    r = step(100, h - 140, 50, 45, 50, 40, 150, 700);
-    QCOMPARE(r.top, h - 116);
-    QVERIFY(state.snappedY);
-    r = step(100, h - 116, 50, 10, 50, 40, 150, 93);
-    QCOMPARE(r.top, h - 140);
-    QVERIFY(!state.snappedY);
-
-    // Left edge: Left <= 0 snaps to -20; loosened at visible left 50.
-    state = {};
-    r = step(5, 300, 40, 40, 50, 40, 30, 340);
-    QCOMPARE(r.left, -20);
-    QVERIFY(state.snappedX);
-    r = step(-20, 300, 80, 40, 50, 40, 100, 340);
-    QCOMPARE(r.left, 30);
-    QVERIFY(!state.snappedX);
-
-    // Right edge: Left >= W - 430 snaps to W - 408 (visible right at W).
-    state = {};
-    r = step(w - 440, 300, 60, 40, 50, 40, 1000, 340);
-    QCOMPARE(r.left, w - 408);
-    QVERIFY(state.snappedX);
-    r = step(w - 408, 300, 20, 40, 50, 40, 389, 340);
-    QCOMPARE(r.left, w - 440);
-    QVERIFY(!state.snappedX);
-}
-
-void ShellLogicTest::fullWindowNeverSnaps() {
-    DragState state;
-    const DragResult r =
-        dragMove(DragStep{-200, -300, 10, 10, 50, 40, 0, 0, 1280, 800, false}, state);
-    QCOMPARE(r.left, -240);
-    QCOMPARE(r.top, -330);
-    QCOMPARE(r.followDx, -40);
-    QVERIFY(!state.snappedX && !state.snappedY);
-}
-
-void ShellLogicTest::keyMapRows_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("shift");
-    QTest::addColumn<bool>("ctrl");
-    QTest::addColumn<bool>("alt");
-    QTest::addColumn<bool>("hex");
-    QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<bool>("rightButton");
-    QTest::newRow("digit") << 0x37 << false << false << false << false << QStringList{"k7"}
-                           << false;
-    QTest::newRow("keypad digit") << 0x63 << false << false << false << false << QStringList{"k3"}
-                                  << false;
-    QTest::newRow("shift+8 is the 8 key")
-        << 0x38 << true << false << false << false << QStringList{"k8"} << false;
-    QTest::newRow("keypad point") << 0x6E << false << false << false << false << QStringList{"kp"}
-                                  << false;
-    QTest::newRow("equals key adds")
-        << 0xBB << false << false << false << false << QStringList{"kadd"} << false;
-    QTest::newRow("keypad asterisk")
-        << 0x6A << false << false << false << false << QStringList{"ksum"} << false;
-    QTest::newRow("enter") << 0x0D << false << false << false << false << QStringList{"kdy"}
-                           << false;
-    QTest::newRow("escape") << 0x1B << false << false << false << false << QStringList{"c"}
-                            << false;
-    QTest::newRow("page down") << 0x22 << false << false << false << false << QStringList{"c"}
-                               << false;
-    QTest::newRow("end") << 0x23 << false << false << false << false << QStringList{"ce"} << false;
-    QTest::newRow("backspace") << 0x08 << false << false << false << false << QStringList{"tg"}
-                               << false;
-    QTest::newRow("backslash") << 0xDC << false << false << false << false << QStringList{"kzf"}
-                               << false;
-    QTest::newRow("left bracket") << 0xDB << false << false << false << false
-                                  << QStringList{"k_shl"} << true;
-    QTest::newRow("right bracket")
-        << 0xDD << false << false << false << false << QStringList{"k_shr"} << true;
-    QTest::newRow("F1") << 0x70 << false << false << false << false << QStringList{"Form1"}
-                        << false;
-    QTest::newRow("C in decimal") << 0x43 << false << false << false << false << QStringList{}
-                                  << false;
-    QTest::newRow("C in hexadecimal")
-        << 0x43 << false << false << false << true << QStringList{"kc"} << false;
-    QTest::newRow("F in hexadecimal")
-        << 0x46 << false << false << false << true << QStringList{"kf"} << false;
-    QTest::newRow("arrow key") << 0x25 << false << false << false << false << QStringList{}
-                               << false;
-    QTest::newRow("ctrl+plus") << 0x6B << false << true << false << false << QStringList{"madd"}
-                               << false;
-    QTest::newRow("ctrl+equals key")
-        << 0xBB << false << true << false << false << QStringList{"madd"} << false;
-    QTest::newRow("ctrl+minus") << 0xBD << false << true << false << false << QStringList{"msub"}
-                                << false;
-    QTest::newRow("ctrl+keypad asterisk")
-        << 0x6A << false << true << false << false << QStringList{"msum"} << false;
-    QTest::newRow("ctrl+keypad slash")
-        << 0x6F << false << true << false << false << QStringList{"mdiv"} << false;
-    QTest::newRow("ctrl+C") << 0x43 << false << true << false << true << QStringList{"mc"} << false;
-    QTest::newRow("ctrl+R") << 0x52 << false << true << false << false << QStringList{"mr"}
-                            << false;
-    QTest::newRow("ctrl+enter") << 0x0D << false << true << false << false << QStringList{"mr"}
-                                << false;
-    QTest::newRow("ctrl+S") << 0x53 << false << true << false << false << QStringList{"ms"}
-                            << false;
-    QTest::newRow("ctrl+digit does nothing")
-        << 0x35 << false << true << false << false << QStringList{} << false;
-    QTest::newRow("ctrl+shift+plus is plain")
-        << 0xBB << true << true << false << false << QStringList{"kadd"} << false;
-    QTest::newRow("ctrl+alt+plus is plain")
-        << 0x6B << false << true << true << false << QStringList{"kadd"} << false;
-    QTest::newRow("alt+digit is plain")
-        << 0x32 << false << false << true << false << QStringList{"k2"} << false;
-}
-
-void ShellLogicTest::keyMapRows() {
-    QFETCH(int, code);
-    QFETCH(bool, shift);
-    QFETCH(bool, ctrl);
-    QFETCH(bool, alt);
-    QFETCH(bool, hex);
-    QFETCH(QStringList, expected);
-    QFETCH(bool, rightButton);
-    const std::vector<KeyDownCall> calls =
-        keyDownCalls(code, KeyModifiers{shift, ctrl, alt}, hex, false);
-    QCOMPARE(controls(calls), expected);
-    for (const KeyDownCall& call : calls) {
-        QCOMPARE(call.button == MouseButton::Right, rightButton);
-        // Only the Ctrl rows release after their pause.
-        QCOMPARE(call.releaseAfterPause, ctrl && !shift && !alt);
-    }
-}
-
-void ShellLogicTest::ctrlCWhileGrabbing() {
-    QVERIFY(keyDownCalls(0x43, KeyModifiers{false, true, false}, false, true).empty());
-    QVERIFY(keyDownCalls(0x43, KeyModifiers{false, true, false}, true, true).empty());
-    // Ctrl+S still works during a grab.
-    QCOMPARE(controls(keyDownCalls(0x53, KeyModifiers{false, true, false}, false, true)),
-             QStringList{"ms"});
-}
-
-void ShellLogicTest::keyUpRestoresPlainRowsOnly() {
-    auto names = [](const std::vector<std::string_view>& list) {
-        QStringList out;
-        for (auto n : list) out << QString::fromLatin1(n.data(), n.size());
-        return out;
-    };
-    QCOMPARE(names(keyUpControls(0x6B, false)), QStringList{"kadd"});
-    QVERIFY(keyUpControls(0x70, false).empty());  // F1 has no release
-    QVERIFY(keyUpControls(0x41, false).empty());
-    QCOMPARE(names(keyUpControls(0x41, true)), QStringList{"ka"});
-    QCOMPARE(names(keyUpControls(0xDB, false)), QStringList{"k_shl"});
 }
 
 void ShellLogicTest::virtualKeys_data() {

@@ -11,14 +11,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "face/face_layout.h"
 #include "program_rig.h"
-#include "shell/computer_kov.h"
-#include "shell/face_layout.h"
-#include "shell/help_window.h"
-#include "shell/jpeg_decoder.h"
-#include "shell/picture_box.h"
+#include "shell/face/jpeg_decoder.h"
+#include "shell/help/help_window.h"
 #include "shell/widgets/lcd_widget.h"
-#include "shell/window_shape.h"
+#include "shell/widgets/picture_box.h"
+#include "shell/window/calculator_window.h"
+#include "shell/window/window_shape.h"
 
 using namespace orv;
 
@@ -67,7 +67,7 @@ private slots:
 
 void ShellWindowTest::everyKeyIsOnTheFace() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QCOMPARE(window.objectName(), QStringLiteral("computer_kov"));
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -162,7 +162,7 @@ void ShellWindowTest::leftPressRightReleaseRestores() {
 
 void ShellWindowTest::keyboardDrivesTheKeys() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QTest::keyClick(&window, Qt::Key_4);
     QTest::keyClick(&window, Qt::Key_Plus, Qt::KeypadModifier);
     QTest::keyClick(&window, Qt::Key_8);
@@ -188,7 +188,7 @@ void ShellWindowTest::keyboardDrivesTheKeys() {
 // the operator key, wherever the layout puts them (Shift+8 on a US keyboard).
 void ShellWindowTest::typedOperatorsMultiplyAndDivide() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QTest::keyClick(&window, Qt::Key_3);
     QTest::keyPress(&window, Qt::Key_Asterisk, Qt::ShiftModifier);
     const QImage pressed = program.key("ksum")->picture();
@@ -206,18 +206,18 @@ void ShellWindowTest::typedOperatorsMultiplyAndDivide() {
 
 void ShellWindowTest::hexRowsOnlyInHexMode() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QTest::keyClick(&window, Qt::Key_C);
     QCOMPARE(program.cells(), QStringLiteral("0."));
     // A click in the middle of the dial's hexadecimal area.
-    window.calculator().Image5MouseDown(MouseButton::Left, 9, 45);
+    window.calculator().dialClick(MouseButton::Left, 9, 45);
     QTest::keyClick(&window, Qt::Key_C);
     QVERIFY2(program.cells().contains(QLatin1Char('C')), qPrintable(program.cells()));
 }
 
 void ShellWindowTest::ctrlCIgnoredWhileGrabbing() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QTest::keyClick(&window, Qt::Key_5);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(program.lampShown("mem_on"));
@@ -231,7 +231,7 @@ void ShellWindowTest::ctrlCIgnoredWhileGrabbing() {
 
 void ShellWindowTest::keysGoNowhereWithoutKeyPreview() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QVERIFY(window.keyPreview());
     window.setKeyPreview(false);
     QTest::keyClick(&window, Qt::Key_5);
@@ -313,7 +313,7 @@ void ShellWindowTest::voiceKeyWritesItsSetting() {
 
 void ShellWindowTest::miniWindowToggles() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     const QRegion outline = window.appliedShape();
     QTest::mouseClick(program.lcd(), Qt::LeftButton);
     QVERIFY(window.miniWindowOn());
@@ -332,7 +332,7 @@ void ShellWindowTest::miniWindowToggles() {
 
 void ShellWindowTest::dragByTheFace() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QWidget unitTable;
     unitTable.move(400, 300);
     window.setUnitTableWindow(&unitTable);
@@ -351,15 +351,15 @@ void ShellWindowTest::dragByTheFace() {
 
 void ShellWindowTest::stayOnTopOptionReappliesTheOutline() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     const QRegion outline = window.appliedShape();
     QTest::mouseClick(program.lcd(), Qt::LeftButton);
-    window.CheckBox2Click(false);
+    window.stayOnTopClicked(false);
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(window.isVisible());
     // The option cuts the outline again, even over the small window.
     QCOMPARE(window.appliedShape(), outline);
-    window.CheckBox2Click(true);
+    window.stayOnTopClicked(true);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -400,7 +400,7 @@ void ShellWindowTest::displayMenuItems() {
         again.start();
         auto* icon = again.window()->findChild<QSystemTrayIcon*>();
         QVERIFY(icon && icon->isVisible());
-        QSignalSpy closed(again.window(), &Tcomputer_kov::closed);
+        QSignalSpy closed(again.window(), &CalculatorWindow::closed);
         QMenu* menu = fromTray ? again.window()->trayMenu() : again.window()->displayMenu();
         menu->actions().last()->trigger();
         QCOMPARE(closed.count(), 1);
@@ -422,12 +422,12 @@ void ShellWindowTest::outputSwitchEnablesTheForms() {
     QVERIFY(program.readFile("Numbrel.ini").contains("Device_AutoCopyTo=1"));
     item("N15")->trigger();
     QVERIFY(item("N15")->isChecked() && !item("N8")->isChecked());
-    QVERIFY(program.window()->calculator().settings().outputForm == OutputForm::N15);
+    QVERIFY(program.window()->calculator().settings().outputForm == OutputForm::ChineseCapitals);
 }
 
 void ShellWindowTest::helpWindowOpensAboveTheCalculator() {
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QVERIFY(!program.help()->isVisible());
     QTest::keyClick(&window, Qt::Key_F1);
     QVERIFY(program.help()->isVisible());
@@ -437,7 +437,7 @@ void ShellWindowTest::helpWindowOpensAboveTheCalculator() {
     program.window()->displayMenu()->findChild<QAction*>("N1")->trigger();
     int helpWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        helpWindows += qobject_cast<TForm1*>(top) != nullptr;
+        helpWindows += qobject_cast<HelpWindow*>(top) != nullptr;
     QCOMPARE(helpWindows, 1);
     QVERIFY(program.help()->isVisible());
     QVERIFY(program.help()->memo()->isReadOnly());
@@ -455,7 +455,7 @@ void ShellWindowTest::helpWindowOpensAboveTheCalculator() {
 void ShellWindowTest::minimiseWithoutTrayKeepsTheWindow() {
     if (QSystemTrayIcon::isSystemTrayAvailable()) QSKIP("a notification area is available here");
     Program program;
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     PictureBox* button = program.key("Image7");
     QTest::mousePress(button, Qt::LeftButton);
     QVERIFY(button->picture().isNull());  // the pressed picture beneath shows

@@ -1,14 +1,14 @@
 // The unit-conversion window with the real calculator, offscreen: hidden
 // after start-up, opened and closed by the unit key, following the shown
 // number, and a click on a unit making it the main unit.
-#include "shell/widgets/unit_table_window.h"
+#include "shell/units/unit_table_window.h"
 
 #include <QHeaderView>
 #include <QToolTip>
 #include <QtTest>
 
 #include "program_rig.h"
-#include "shell/picture_box.h"
+#include "shell/widgets/picture_box.h"
 #include "shell/widgets/unit_grid.h"
 
 using namespace orv;

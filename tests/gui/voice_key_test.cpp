@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "program_rig.h"
-#include "shell/voice_player.h"
+#include "shell/voice/voice_player.h"
 
 using namespace orv;
 
@@ -18,9 +18,9 @@ struct Program : testing::ProgramRig {
     using ProgramRig::ProgramRig;
     std::unique_ptr<QSignalSpy> prompts;
 
-    Tcomputer_kov& start() {
+    CalculatorWindow& start() {
         prompts.reset();
-        Tcomputer_kov& window = ProgramRig::start();
+        CalculatorWindow& window = ProgramRig::start();
         auto* player = window.findChild<VoicePlayer*>();
         if (player) prompts = std::make_unique<QSignalSpy>(player, &VoicePlayer::promptStarted);
         return window;
@@ -95,7 +95,7 @@ void VoiceKeyTest::onlyTheLeftButtonToggles() {
 
 void VoiceKeyTest::voiceOffPlaysNoPrompt() {
     Program program(kVoiceOn);
-    Tcomputer_kov& window = program.start();
+    CalculatorWindow& window = program.start();
     QVERIFY(program.prompts);
     program.click("k5");
     QCOMPARE(program.takePrompts(), QStringList{"5"});

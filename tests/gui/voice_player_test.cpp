@@ -1,7 +1,7 @@
 // The prompt player under a test environment with no audio server: every
 // prompt must still be found, the sound module must load only when asked,
 // and playing must neither fail nor wait, with the module or without it.
-#include "shell/voice_player.h"
+#include "shell/voice/voice_player.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/qt_text.h"
+#include "shell/widgets/qt_text.h"
 #include "voice/voice_codes.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "face/face_layout.h"
 #include "program_rig.h"
-#include "shell/computer_kov.h"
-#include "shell/face_layout.h"
-#include "shell/picture_box.h"
+#include "shell/units/unit_table_window.h"
 #include "shell/widgets/lcd_widget.h"
+#include "shell/widgets/picture_box.h"
 #include "shell/widgets/unit_grid.h"
-#include "shell/widgets/unit_table_window.h"
+#include "shell/window/calculator_window.h"
 
 using namespace orv;
 
@@ -61,7 +61,7 @@ void WindowReachTest::restoredFaceStaysOnScreen_data() {
 void WindowReachTest::restoredFaceStaysOnScreen() {
     QFETCH(QString, corner);
     Program program;
-    Tcomputer_kov& window = *program.window();
+    CalculatorWindow& window = *program.window();
     auto* lcd = window.findChild<LcdWidget*>("screen_font");
     QTest::mouseClick(lcd, Qt::LeftButton);
     QVERIFY(window.miniWindowOn());

@@ -128,7 +128,7 @@ TEST(Operators, DivisionByZeroResetsAndKeepsMessage) {
 
 TEST(Operators, BinaryModeGoesThroughDecimalFormula) {
     Rig rig;
-    rig.calc.Image5MouseDown(MouseButton::Left, 87, 52);
+    rig.calc.dialClick(MouseButton::Left, 87, 52);
     rig.keys("k1 k0 k1");
     EXPECT_EQ(rig.s().displayValue, 5);
     rig.keys("kadd k1 kdy");
@@ -149,7 +149,7 @@ TEST(Equals, ReadOutSpeaksEveryCharacter) {
 
 TEST(Equals, HexSpeaksOnlyEquals) {
     Rig rig(true);
-    rig.calc.Image5MouseDown(MouseButton::Left, 9, 45);
+    rig.calc.dialClick(MouseButton::Left, 9, 45);
     rig.keys("ka kadd k1 kdy kadd k1");
     rig.face.clearEvents();
     rig.keys("kdy");
@@ -217,7 +217,7 @@ TEST(Pipeline, OutputStepComposesFormulaAndForm) {
 
     Rig yuan;
     yuan.state().autoOutputOn = true;
-    yuan.settings().outputForm = OutputForm::N5;
+    yuan.settings().outputForm = OutputForm::RmbDigits;
     yuan.settings().copyOutput = true;
     yuan.keys("k2 k5 kdiv k2 kdy");
     EXPECT_EQ(yuan.face.events().sent, std::vector<std::string>{"￥12.50"});
@@ -227,9 +227,9 @@ TEST(Pipeline, OutputStepComposesFormulaAndForm) {
     Rig cleared;
     cleared.state().autoOutputOn = true;
     cleared.state().equalsInProgress = true;
-    cleared.calc.kov_play("0.");
+    cleared.calc.showOnDisplay("0.");
     EXPECT_TRUE(cleared.face.events().sent.empty());
-    cleared.calc.kov_play("0");
+    cleared.calc.showOnDisplay("0");
     EXPECT_EQ(cleared.face.events().sent, std::vector<std::string>{"0"});
 }
 
@@ -309,7 +309,7 @@ TEST(Memory, DivideByZeroLeavesMemoryAndLightsLamp) {
 
 TEST(Memory, OtherRadixesOnlyPress) {
     Rig rig;
-    rig.calc.Image5MouseDown(MouseButton::Left, 9, 45);
+    rig.calc.dialClick(MouseButton::Left, 9, 45);
     rig.keys("k5 ms");
     EXPECT_FALSE(rig.face.lamp(Lamp::MemOn));
 }

@@ -151,18 +151,19 @@ TEST(ChineseWords, UnwordableInputsFail) {
 }
 
 TEST(OutputForm, ComposesTheChosenForm) {
-    EXPECT_EQ(composeOutputText(OutputForm::N8, "12,345.67", "12345.67"), "12,345.67");
-    EXPECT_EQ(composeOutputText(OutputForm::N15, "12,345.67", "12345.67"),
+    EXPECT_EQ(composeOutputText(OutputForm::ArabicDigits, "12,345.67", "12345.67"), "12,345.67");
+    EXPECT_EQ(composeOutputText(OutputForm::ChineseCapitals, "12,345.67", "12345.67"),
               "壹万贰仟叁佰肆拾伍点陆柒");
-    EXPECT_EQ(composeOutputText(OutputForm::N4, "12,345.67", "12345.67"),
+    EXPECT_EQ(composeOutputText(OutputForm::RmbCapitals, "12,345.67", "12345.67"),
               "人民币壹万贰仟叁佰肆拾伍圆陆角柒分");
-    EXPECT_EQ(composeOutputText(OutputForm::N5, "12,345.67", "12345.67"), "￥12345.67");
+    EXPECT_EQ(composeOutputText(OutputForm::RmbDigits, "12,345.67", "12345.67"), "￥12345.67");
     // The worded forms start from the text before precision rounding.
-    EXPECT_EQ(composeOutputText(OutputForm::N4, "3", "2.5"), "人民币贰圆伍角");
+    EXPECT_EQ(composeOutputText(OutputForm::RmbCapitals, "3", "2.5"), "人民币贰圆伍角");
 }
 
 TEST(OutputForm, FallsBackToTheArabicText) {
-    const OutputForm worded[] = {OutputForm::N15, OutputForm::N4, OutputForm::N5};
+    const OutputForm worded[] = {OutputForm::ChineseCapitals, OutputForm::RmbCapitals,
+                                 OutputForm::RmbDigits};
     for (OutputForm form : worded) {
         SCOPED_TRACE(std::string(menuItemName(form)));
         EXPECT_EQ(composeOutputText(form, "......", "......"), "......");
@@ -173,12 +174,13 @@ TEST(OutputForm, FallsBackToTheArabicText) {
 }
 
 TEST(OutputForm, MenuItemNames) {
-    const OutputForm forms[] = {OutputForm::N8, OutputForm::N15, OutputForm::N4, OutputForm::N5};
+    const OutputForm forms[] = {OutputForm::ArabicDigits, OutputForm::ChineseCapitals,
+                                OutputForm::RmbCapitals, OutputForm::RmbDigits};
     for (OutputForm form : forms) EXPECT_EQ(outputFormNamed(menuItemName(form)), form);
-    EXPECT_EQ(menuItemName(OutputForm::N15), "N15");
-    EXPECT_EQ(menuCaption(OutputForm::N4), "人民币中文大写形式");
+    EXPECT_EQ(menuItemName(OutputForm::ChineseCapitals), "N15");
+    EXPECT_EQ(menuCaption(OutputForm::RmbCapitals), "人民币中文大写形式");
     EXPECT_EQ(outputFormNamed("N3"), std::nullopt);
-    EXPECT_EQ(kInitialOutputForm, OutputForm::N8);
+    EXPECT_EQ(kInitialOutputForm, OutputForm::ArabicDigits);
 }
 
 }  // namespace

@@ -336,9 +336,9 @@ TEST(ConstantChoice, ReciprocalUsesTheFullValue) {
 TEST(ConstantChoice, UnitAndNameCellsChangeNothing) {
     ScientificRig rig;
     rig.keys("k7");
-    rig.calc.gird_csSelectCell(2, 4);
-    rig.calc.gird_csSelectCell(0, 4);
-    rig.calc.gird_csSelectCell(1, 0);
+    rig.calc.chooseConstantCell(2, 4);
+    rig.calc.chooseConstantCell(0, 4);
+    rig.calc.chooseConstantCell(1, 0);
     EXPECT_EQ(rig.s().entryText, "7");
     EXPECT_EQ(rig.face.display(), "7");
 }

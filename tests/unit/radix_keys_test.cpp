@@ -97,7 +97,7 @@ TEST(Dial, BoundsAreExclusive) {
         // Start from another base than the probe's, so that a hit shows.
         rig.keys(p.radix == Radix::Hex ? "dial:bin" : "dial:hex");
         const Radix before = rig.s().radixMode;
-        rig.calc.Image5MouseDown(MouseButton::Left, p.x, p.y);
+        rig.calc.dialClick(MouseButton::Left, p.x, p.y);
         EXPECT_EQ(rig.s().radixMode, p.hits ? p.radix : before) << p.x << "," << p.y;
     }
 }
@@ -106,7 +106,7 @@ TEST(Dial, MissOnlyResetsTheFormulaLineWhenSomethingIsShown) {
     ScientificRig rig;
     rig.keys("k5 kadd k3");
     ASSERT_NE(rig.face.formulaLine(), kDefaultBanner);
-    rig.calc.Image5MouseDown(MouseButton::Left, 55, 50);
+    rig.calc.dialClick(MouseButton::Left, 55, 50);
     EXPECT_EQ(rig.face.formulaLine(), kDefaultBanner);
     EXPECT_EQ(rig.s().entryText, "3");
     EXPECT_EQ(rig.s().pendingOp, PendingOp::Add);
@@ -115,8 +115,8 @@ TEST(Dial, MissOnlyResetsTheFormulaLineWhenSomethingIsShown) {
 TEST(Dial, OnlyTheLeftButtonActs) {
     ScientificRig rig;
     rig.keys("k5");
-    rig.calc.Image5MouseDown(MouseButton::Right, 9, 45);
-    rig.calc.Image5MouseDown(MouseButton::Middle, 9, 45);
+    rig.calc.dialClick(MouseButton::Right, 9, 45);
+    rig.calc.dialClick(MouseButton::Middle, 9, 45);
     EXPECT_EQ(rig.s().radixMode, Radix::Dec);
     EXPECT_EQ(rig.face.display(), "5");
 }

@@ -58,19 +58,20 @@ TEST(OutputSwitch, TogglesAndStoresTextOneOrZero) {
 TEST(OutputForms, ChooseTheFormOnlyWhileOutputIsOn) {
     ScientificRig rig;
     rig.keys("k5 N15");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N8) << "disabled while output is off";
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::ArabicDigits)
+        << "disabled while output is off";
     rig.keys("N3 N15");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N15);
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::ChineseCapitals);
     rig.keys("N4");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N4);
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::RmbCapitals);
     rig.keys("N5");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N5);
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::RmbDigits);
     rig.keys("N3 N8");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N5) << "kept while output is off";
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::RmbDigits) << "kept while output is off";
     rig.keys("N3");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N5);
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::RmbDigits);
     rig.keys("N8");
-    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::N8);
+    EXPECT_EQ(rig.calc.settings().outputForm, OutputForm::ArabicDigits);
     EXPECT_EQ(rig.face.display(), "5");
     EXPECT_TRUE(rig.face.events().sent.empty());
     EXPECT_EQ(rig.face.settingsWritten().size(), 3u) << "only the switch is stored";

@@ -125,7 +125,7 @@ TEST(SetupLoad, LoadedValuesReachTheCalculator) {
                                  {"Device_point", "2"}}));
     const CalcSettings& s = rig.calc.settings();
     EXPECT_TRUE(rig.s().autoOutputOn);
-    EXPECT_EQ(s.outputForm, OutputForm::N8);
+    EXPECT_EQ(s.outputForm, OutputForm::ArabicDigits);
     EXPECT_TRUE(s.separators && s.withFormula && s.endWithSpace && s.pressEnter && s.copyOutput &&
                 s.copyShown);
     EXPECT_FALSE(s.ignoreTopmost);
@@ -156,14 +156,14 @@ TEST(SetupLoad, UnwritableFileWarnsForEachWriteUntilSilenced) {
 
     rig.face.clearEvents();
     rig.face.answerBoxesWith(BoxAnswer::No);
-    EXPECT_TRUE(rig.calc.CheckBoxClick(1, true));
+    EXPECT_TRUE(rig.calc.setOptionBox(1, true));
     EXPECT_EQ(
         rig.face.events().boxes,
         (std::vector<std::string>{"软件参数设置失败!\n\r错误产生原因可能是系统操作员权限不足!",
                                   "是否继续提示该警告信息!"}));
     EXPECT_TRUE(rig.calc.settings().separators);
-    rig.calc.RadioButtonClick(2);
-    rig.calc.Edit1Change("3");
+    rig.calc.chooseOption(2);
+    rig.calc.setPrecisionText("3");
     EXPECT_EQ(rig.face.events().boxes.size(), 2u) << "silenced for the rest of the run";
     EXPECT_EQ(rig.calc.settings().captureMode, CaptureMode::Difference);
     EXPECT_EQ(rig.calc.settings().precision, "3");
@@ -176,40 +176,40 @@ TEST(SettingsControls, EachWriterStoresItsKey) {
         bool (*inEffect)(const Calculator&);
     };
     const std::vector<Case> cases = {
-        {[](Calculator& c) { c.CheckBoxClick(1, true); },
+        {[](Calculator& c) { c.setOptionBox(1, true); },
          {"Device_1000", "1"},
          [](const Calculator& c) { return c.settings().separators; }},
-        {[](Calculator& c) { c.CheckBoxClick(3, true); },
+        {[](Calculator& c) { c.setOptionBox(3, true); },
          {"Device_input_bds", "1"},
          [](const Calculator& c) { return c.settings().withFormula; }},
-        {[](Calculator& c) { c.CheckBoxClick(4, true); },
+        {[](Calculator& c) { c.setOptionBox(4, true); },
          {"Device_input_space", "1"},
          [](const Calculator& c) { return c.settings().endWithSpace; }},
-        {[](Calculator& c) { c.CheckBoxClick(5, true); },
+        {[](Calculator& c) { c.setOptionBox(5, true); },
          {"Device_input_enter", "1"},
          [](const Calculator& c) { return c.settings().pressEnter; }},
-        {[](Calculator& c) { c.CheckBoxClick(6, true); },
+        {[](Calculator& c) { c.setOptionBox(6, true); },
          {"Device_input_clip", "1"},
          [](const Calculator& c) { return c.settings().copyOutput; }},
-        {[](Calculator& c) { c.CheckBoxClick(7, true); },
+        {[](Calculator& c) { c.setOptionBox(7, true); },
          {"Device_input_autoclip", "1"},
          [](const Calculator& c) { return c.settings().copyShown; }},
-        {[](Calculator& c) { c.CheckBoxClick(8, false); },
+        {[](Calculator& c) { c.setOptionBox(8, false); },
          {"Device_find_windows", "0"},
          [](const Calculator& c) { return !c.settings().ignoreTopmost; }},
-        {[](Calculator& c) { c.RadioButtonClick(4); },
+        {[](Calculator& c) { c.chooseOption(4); },
          {"Device_capture", "4"},
          [](const Calculator& c) { return c.settings().captureMode == CaptureMode::Quotient; }},
-        {[](Calculator& c) { c.RadioButtonClick(7); },
+        {[](Calculator& c) { c.chooseOption(7); },
          {"Device_output_type", "2"},
          [](const Calculator& c) { return c.settings().outputType == OutputType::Whole; }},
-        {[](Calculator& c) { c.Edit1Change("15"); },
+        {[](Calculator& c) { c.setPrecisionText("15"); },
          {"Device_point", "15"},
          [](const Calculator& c) { return c.settings().precision == "15"; }},
-        {[](Calculator& c) { c.LabeledEdit2Change("5000"); },
+        {[](Calculator& c) { c.setTaxBase("5000"); },
          {"Device_gs1600", "5000"},
          [](const Calculator& c) { return c.settings().taxBase == "5000"; }},
-        {[](Calculator& c) { c.LabeledEdit5Change("1\n[x]"); },
+        {[](Calculator& c) { c.setTaxDeductions("1\n[x]"); },
          {"Device_gs_0", "1\n[x]"},
          [](const Calculator& c) { return c.settings().taxDeductions == "1\n[x]"; }},
     };
@@ -220,8 +220,8 @@ TEST(SettingsControls, EachWriterStoresItsKey) {
         EXPECT_TRUE(c.inEffect(rig.calc)) << c.written.first;
     }
     ScientificRig rig;
-    EXPECT_FALSE(rig.calc.CheckBoxClick(2, true)) << "stay-on-top is not stored";
-    EXPECT_FALSE(rig.calc.RadioButtonClick(6));
+    EXPECT_FALSE(rig.calc.setOptionBox(2, true)) << "stay-on-top is not stored";
+    EXPECT_FALSE(rig.calc.chooseOption(6));
     EXPECT_TRUE(rig.face.settingsWritten().empty());
 }
 

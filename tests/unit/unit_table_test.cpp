@@ -88,14 +88,14 @@ TEST(UnitTable, MainUnitChoiceKeepsToTheColumnsUnits) {
 
 TEST(UnitTable, TemperatureFollowsItsMainUnit) {
     UnitTable table;
-    table.geths(8, "100");
+    table.convertColumn(8, "100");
     expectCells(table, {{8, 1, "100 摄氏温度(℃)"}, {8, 2, "212 华氏温度(℉)"}});
-    table.geths(8, "-40");
+    table.convertColumn(8, "-40");
     expectCells(table, {{8, 1, "-40 摄氏温度(℃)"}, {8, 2, "-40 华氏温度(℉)"}});
     ASSERT_TRUE(table.setMainUnitRow(8, 2));
-    table.geths(8, "212");
+    table.convertColumn(8, "212");
     expectCells(table, {{8, 1, "100 摄氏温度(℃)"}, {8, 2, "212 华氏温度(℉)"}});
-    table.geths(8, "0");
+    table.convertColumn(8, "0");
     EXPECT_EQ(table.cell(8, 1), "-17.777777777777778 摄氏温度(℃)");
 }
 
@@ -110,7 +110,7 @@ TEST(UnitTable, DegreesMinutesSecondsWithoutCarry) {
     UnitTable table;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        table.geths(UnitTable::kDegreesColumn, c.shown);
+        table.convertColumn(UnitTable::kDegreesColumn, c.shown);
         EXPECT_EQ(table.cell(UnitTable::kDegreesColumn, 1), c.text);
     }
 }
@@ -142,13 +142,13 @@ TEST(UnitTable, OverflowingConversionShowsTheErrorTextInItsCellOnly) {
                            {9, 5, "1E4930 千字节(KB)"},
                            {10, 1, " 1E4930°0′0″"},
                        });
-    table.geths(8, "1E4932");
+    table.convertColumn(8, "1E4932");
     expectCells(table, {{8, 1, "1E4932 摄氏温度(℃)"}, {8, 2, "...... 华氏温度(℉)"}});
 }
 
 TEST(UnitTable, ValuesBelowTheLastDecimalShowAsZero) {
     UnitTable table;
-    table.geths(0, "0.0000000000001");
+    table.convertColumn(0, "0.0000000000001");
     EXPECT_EQ(table.cell(0, 1), "0.0000000000001 米");
     EXPECT_EQ(table.cell(0, 6), "0 公里");
     EXPECT_EQ(table.cell(0, 5), "0.0000001 微米");
@@ -156,7 +156,7 @@ TEST(UnitTable, ValuesBelowTheLastDecimalShowAsZero) {
 
 TEST(UnitTable, RejectsCellsOutsideTheTable) {
     UnitTable table;
-    EXPECT_THROW(table.geths(11, "1"), std::out_of_range);
+    EXPECT_THROW(table.convertColumn(11, "1"), std::out_of_range);
     EXPECT_THROW(table.cell(0, 17), std::out_of_range);
     EXPECT_THROW(UnitTable::unitName(4, 5), std::out_of_range);
     EXPECT_THROW(UnitTable::factor(8, 1), std::out_of_range);

@@ -1,0 +1,22 @@
+// The desktop calculator: the main window, then the help window and the
+// unit-conversion window, then the message loop until the main window closes.
+#include <QApplication>
+
+#include "shell/start/program_windows.h"
+#include "shell/start/start_without_display.h"
+
+int main(int argc, char** argv) {
+    if (const auto exitCode = orv::answerBeforeTheWindow(argc, argv)) return *exitCode;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
+    // Hiding to the notification area closes no window; only the main
+    // window's close ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    orv::ProgramWindows windows;
+    QObject::connect(&windows.calculatorWindow, &orv::CalculatorWindow::closed, &app,
+                     &QApplication::quit);
+    windows.calculatorWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,137 @@
+#include "shell/units/unit_table_window.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+
+#include "engine/calculator.h"
+#include "shell/widgets/look.h"
+#include "shell/widgets/qt_text.h"
+#include "shell/widgets/unit_grid.h"
+#include "tools/unit_table.h"
+
+namespace orv {
+
+namespace {
+
+using look::kMaroon;
+using look::kMoneyGreen;
+using look::kSkyBlue;
+using look::kYellow;
+
+constexpr QRect kGridRect(13, 23, 1650, 357);
+
+QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QColor colour) {
+    auto* label = new QLabel(text, canvas);
+    label->setFont(songFont(pixels));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+UnitTableWindow::UnitTableWindow(Calculator& calc, const QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      calc_(calc),
+      units_(calc.units()),
+      state_(calc.state()) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Orvanta"));
+    // Opening the table leaves the keyboard with the calculator, so typing
+    // goes on while the table follows the number.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // A click on it leaves the keyboard there too.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // So the grid's hint shows although the table never has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kMoneyGreen);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(songFont(11));
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setGeometry(rect());
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea_->setWidget(buildCanvas());
+    styleScrollBar();
+
+    move(mainWindow->pos() + kOffsetFromMainWindow);
+    show();
+}
+
+QWidget* UnitTableWindow::buildCanvas() {
+    auto* canvas = new QWidget;
+    canvas->setAutoFillBackground(true);
+    canvas->setFixedSize(kGridRect.right() + 1, kGridRect.bottom() + 1);
+
+    // The title twice, the yellow one over a shadow one pixel down and right.
+    const QString title = QStringLiteral("常用单位(度量衡)换算表");
+    addLabel(canvas, title, {18, 4}, 16, palette().color(QPalette::Dark));
+    addLabel(canvas, title, {17, 3}, 16, kYellow);
+    buildNotes(canvas);
+
+    grid_ = new UnitGrid(units_, state_, canvas);
+    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setGeometry(kGridRect);
+    grid_->setFont(songFont(12));
+    grid_->horizontalHeader()->setFont(songFont(12));
+    grid_->viewport()->setCursor(Qt::PointingHandCursor);
+    grid_->setToolTip(
+        QStringLiteral("在单位上点击鼠标,就可将该单位设置成为主单位.\n"
+                       "如果数值太长显示不完整,可将光标置于第一行栏间,即可调整栏间距."));
+    connect(grid_, &UnitGrid::cellSelected, this, &UnitTableWindow::gridSelectCell);
+    return canvas;
+}
+
+void UnitTableWindow::buildNotes(QWidget* canvas) {
+    addLabel(canvas, QStringLiteral("注1:黄色圈代表主单位(屏幕数据)"), {218, 8}, 12, kMaroon);
+    addLabel(canvas, QStringLiteral("注2:数值中带\"E\"为科学计数法"), {427, 8}, 12, kMaroon);
+}
+
+void UnitTableWindow::styleScrollBar() {
+    QScrollBar* bar = scrollArea_->horizontalScrollBar();
+    bar->setTracking(true);
+    bar->setSingleStep(UnitGrid::kColumnSection / 10);
+    bar->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: %1px; background: %2; }")
+                           .arg(kScrollBarHeight)
+                           .arg(kSkyBlue.name()));
+}
+
+void UnitTableWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void UnitTableWindow::refresh() {
+    if (!isVisible()) return;
+    for (int column = 0; column < UnitTable::kColumns; ++column) {
+        const std::vector<std::string>& texts = units_.cells(column);
+        for (int row = 1; row <= UnitTable::kMaxUnitRows; ++row) {
+            const bool unitRow = row <= static_cast<int>(texts.size());
+            grid_->setCellText(column, row,
+                               unitRow ? qText(texts[static_cast<size_t>(row - 1)]) : QString());
+        }
+    }
+    // The rings depend on the radix and the main units, not only on the texts.
+    grid_->viewport()->update();
+}
+
+void UnitTableWindow::resetColumnWidths() {
+    grid_->resetColumnWidths();
+}
+
+void UnitTableWindow::gridSelectCell(int column, int row) {
+    calc_.chooseMainUnit(column, row);
+    refresh();
+}
+
+}  // namespace orv

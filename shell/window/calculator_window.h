@@ -1,0 +1,239 @@
+#pragma once
+// The main window: the pictured calculator. It owns the one Calculator and
+// answers its port through a WindowPort; every key of the face and of the
+// keyboard is forwarded to the calculator.
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "engine/calculator.h"
+#include "face/face_drag.h"
+#include "face/key_map.h"
+#include "settings/settings_file.h"
+#include "shell/face/picture_set.h"
+#include "shell/window/window_port.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace orv {
+
+class ConstantsGrid;
+class FormulaPanel;
+class LcdWidget;
+class PictureBox;
+class TaxPanel;
+class SettingsPanel;
+class VoicePlayer;
+class WindowBeneath;
+
+// The calculator's name for a mouse button.
+MouseButton toCalcButton(Qt::MouseButton button);
+
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Creation (FormCreate): state, settings, pictures, outline, glyphs, icon.
+    explicit CalculatorWindow(QWidget* parent = nullptr);
+    // FormDestroy: the pictures and glyphs go with their owners.
+    ~CalculatorWindow() override;
+
+    Calculator& calculator() { return calc_; }
+    const QString& systemDirectory() const { return systemDir_; }
+
+    // The help window shown by the menu's help item and by F1.
+    void setHelpWindow(QWidget* help) { helpWindow_ = help; }
+    // The unit-conversion window, moved along with the face and closed by the
+    // small window.
+    void setUnitTableWindow(QWidget* window) { unitTableWindow_ = window; }
+    // The unit-table key: its press and its left-button release.
+    void unitTableKeyPressed();
+    void unitTableKeyReleased();
+
+    // A pictured key's press and release, for the mouse and the keyboard alike.
+    void pictureKeyPressed(const QString& control, Qt::MouseButton button);
+    void pictureKeyReleased(const QString& control, Qt::MouseButton button);
+
+    // The keyboard map (applied while key preview is on).
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    void keyPressed(int virtualKey, KeyModifiers modifiers);
+    void keyReleased(int virtualKey);
+
+    // Window modes.
+    void faceMousePressed(Qt::MouseButton button, QPoint position);
+    void faceMouseMoved(QPoint position);
+    void faceMouseReleased(Qt::MouseButton button);
+    void displayClicked();
+    void displayRightPressed(QPoint globalPosition);
+    void minimiseButtonPressed(Qt::MouseButton button);
+    void minimiseButtonReleased(Qt::MouseButton button);
+    void trayIconPressed();
+    void openHelp();
+    void showFromTray();
+    // The grab from the window beneath (the hand on the display).
+    void grabClicked();
+    // Makes this program the desktop's calculator, after asking.
+    void offerSystemCalculator();
+    void stayOnTopClicked(bool checked);
+    // The settings panel: the menu item opens it.
+    void openSettingsPanel();
+    SettingsPanel* settingsPanel() const { return panel1_; }
+    bool stayOnTop() const { return stayOnTop_; }
+    bool miniWindowOn() const { return miniWindowOn_; }
+    const DragState& dragState() const { return drag_; }
+    // The region applied last (the outline or the small window's rectangle).
+    const QRegion& appliedShape() const { return appliedShape_; }
+    QMenu* displayMenu() const { return popupMenu1_; }
+
+    // The panels over the face (panels.cpp): the formula panel, the
+    // income-tax panel and the constants grid.
+    void openFormulaPanel();
+    void openTaxPanel();
+    FormulaPanel* formulaPanel() const { return bdsJs_; }
+    TaxPanel* taxPanel() const { return grsdsPanel_; }
+    ConstantsGrid* constantsGrid() const { return girdCs_; }
+    QMenu* trayMenu() const { return trayPopMenu_; }
+
+    // Cuts the window to the calculator's outline (shape(Image1)).
+    void shape();
+
+    // The picture set in use, and a change to another (the screen's ratio
+    // changed): every picture is replaced, the geometry stays.
+    const PictureSet& pictureSet() const { return pictures_; }
+    void usePictureSet(const PictureSet& pictures);
+    // The set the window's screen asks for, put to use.
+    void pickPictureSet();
+
+    // A lamp's picture control.
+    PictureBox* lampControl(Lamp lamp) const { return lamps_[static_cast<size_t>(lamp)]; }
+
+signals:
+    // The main window closed: the program ends.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Creation steps.
+    void buildFace();
+    void buildKeys();
+    void buildDisplay();
+    void buildMenus();
+    void buildTrayIcon();
+    void buildSettingsPanel();
+    void applyIcons();
+    void loadSettings();
+    void buildPanels();
+    void loadTaxPanelFields(const std::string& base, const std::string& deductions);
+    // Key preview is on again once no panel that is typed into is open.
+    void panelClosed();
+    void loadPictures();
+    void loadSetPictures();
+    QImage decodePicture(const QString& name);
+    // At a scaled screen, cuts the outline at the screen's own pixels.
+    void refineOutline();
+    // The display's text for screen readers: shown text and lit lamps.
+    void updateDisplayReading();
+
+    // First show.
+    void firstShow();
+    void readBannerLine();
+
+    void showPressedPicture(PictureBox* key);
+    void showReleasedPicture(PictureBox* key);
+    // A box or another window took the mouse or the keyboard: the release
+    // will not come, so every key shows its released picture now.
+    void releaseHeldKeys();
+    bool isFirstKeyReceiver(QObject* watched) const;
+    void syncDisplayMenu();
+    void restoreFromTray();
+    void reassertStayOnTop();
+    void applyWindowFlags();
+    void applyRegion(const QRegion& region);
+    void keepFaceOnScreen();
+
+    // What the port asks of the window (through port_).
+    friend class WindowPort;
+    void drawDisplay(const std::string& text);
+    void showLamp(Lamp lamp, bool visible);
+    void showFormulaLine(const std::string& text);
+    void setDisplayTooltip(const std::string& text);
+    void speak(const std::string& code);
+    void pause(int ms, bool runEvents);
+    void processEvents();
+    std::string clipboardText();
+    void setClipboardText(const std::string& text);
+    void sendToWindowBeneath(const std::string& text);
+    BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                         BoxButtons buttons);
+    bool writeSetting(const std::string& key, const std::string& value);
+    void showConstantsTable(bool visible);
+    void showDialPicture(int base);
+    void unitTableChanged();
+    void refreshUnitTableWindow();
+
+    WindowPort port_{*this};
+    Calculator calc_;
+    QString systemDir_;
+    SettingsFile settingsFile_;
+    bool firstShowDone_ = false;
+    bool keyPreview_ = false;
+    // Keys held down that were taken by their typed "*" or "/", by scan code:
+    // their release restores the operator key even when Shift went up first.
+    QHash<quint32, int> typedOperatorKeys_;
+    bool stayOnTop_ = true;
+    bool miniWindowOn_ = false;
+    bool faceDragging_ = false;
+    int dragStartX_ = 0;
+    int dragStartY_ = 0;
+    DragState drag_;
+
+    // Image1, Image2 and Image3: the outline mask, the released face and the
+    // pressed face (rows 138 and below).
+    QImage image1_;
+    QImage image2_;
+    QImage image3_;
+    QRegion appliedShape_;
+    std::array<QImage, 4> dialPictures_;  // by Radix: hex, dec, oct, bin
+    int dialShown_ = 1;                   // Radix::Dec
+    PictureSet pictures_ = PictureSet::forScreenRatio(1);
+    // The outline mask of a dense set (null with the 1x set).
+    QImage denseMask_;
+
+    PictureBox* faceImage2_ = nullptr;
+    PictureBox* faceImage4_ = nullptr;
+    PictureBox* dialImage5_ = nullptr;
+    PictureBox* inputHand_ = nullptr;
+    PictureBox* image7_ = nullptr;
+    PictureBox* image8_ = nullptr;
+    LcdWidget* screenFont_ = nullptr;
+    QLineEdit* showGs_ = nullptr;
+    QHash<QString, PictureBox*> keys_;
+    std::array<PictureBox*, static_cast<size_t>(Lamp::Count)> lamps_{};
+
+    QMenu* popupMenu1_ = nullptr;
+    QMenu* trayPopMenu_ = nullptr;
+    QHash<QString, QAction*> menuItems_;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    FormulaPanel* bdsJs_ = nullptr;
+    TaxPanel* grsdsPanel_ = nullptr;
+    ConstantsGrid* girdCs_ = nullptr;
+    SettingsPanel* panel1_ = nullptr;
+    VoicePlayer* voice_ = nullptr;
+    std::unique_ptr<WindowBeneath> beneath_;
+
+    QPointer<QWidget> helpWindow_;
+    QPointer<QWidget> unitTableWindow_;
+};
+
+}  // namespace orv

@@ -1,0 +1,72 @@
+// The keyboard map at work: the main window previews every key of its own
+// widgets and turns it into the pictured key's press and release.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "shell/window/calculator_window.h"
+#include "shell/window/virtual_keys.h"
+
+namespace orv {
+
+void CalculatorWindow::keyPressed(int virtualKey, KeyModifiers modifiers) {
+    const bool hexMode = calc_.state().radixMode == Radix::Hex;
+    for (const KeyDownCall& call :
+         keyDownCalls(virtualKey, modifiers, hexMode, calc_.state().keepFormulaLine)) {
+        if (call.control == kHelpControl) {
+            openHelp();
+            continue;
+        }
+        const QString control = QString::fromLatin1(call.control.data(), call.control.size());
+        const Qt::MouseButton button =
+            call.button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
+        pictureKeyPressed(control, button);
+        if (call.releaseAfterPause) {
+            pause(kCtrlComboPauseMs, false);
+            pictureKeyReleased(control, button);
+        }
+    }
+}
+
+void CalculatorWindow::keyReleased(int virtualKey) {
+    const bool hexMode = calc_.state().radixMode == Radix::Hex;
+    for (std::string_view control : keyUpControls(virtualKey, hexMode))
+        pictureKeyReleased(QString::fromLatin1(control.data(), control.size()), Qt::LeftButton);
+}
+
+// A key event travels from the focused widget up to its window; only its
+// first stop counts, so a key propagated to the parent is not mapped twice.
+// The unit table window hands the keys it is given on to the calculator.
+bool CalculatorWindow::isFirstKeyReceiver(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    QWidget* top = widget->window();
+    if (top != this && (!unitTableWindow_ || top != unitTableWindow_.data())) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == top) return widget == focus;
+    return widget == top;
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool release = event->type() == QEvent::KeyRelease;
+    if (!keyPreview_ || !(press || release) || !isFirstKeyReceiver(watched)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int virtualKey = virtualKeyOf(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+    if (press) {
+        const KeyModifiers modifiers = keyModifiersOf(key->modifiers());
+        // Ctrl alone keeps its own table: only the numeric pad's keys work
+        // the memory there.
+        const bool ctrlAlone = modifiers.ctrl && !modifiers.shift && !modifiers.alt;
+        const int typed = ctrlAlone ? virtualKey : typedOperatorKey(virtualKey, key->text());
+        if (typed != virtualKey) typedOperatorKeys_.insert(key->nativeScanCode(), typed);
+        keyPressed(typed, modifiers);
+    } else if (!key->isAutoRepeat()) {
+        // A held key repeats its key-down alone, as the keyboard map expects.
+        const int typed = typedOperatorKeys_.take(key->nativeScanCode());
+        keyReleased(typed != 0 ? typed : virtualKey);
+    }
+    // The key is left to its receiver as well.
+    return false;
+}
+
+}  // namespace orv
