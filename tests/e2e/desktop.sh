@@ -131,10 +131,11 @@ xs_display_menu_item "$XS_MENU_DOWNS_FORMULA" || fail "the display menu did not 
 xs_wait_pixel 208 269 "#C0DCC0" 3000 || fail "the formula panel did not open"
 xdotool key Return
 expect_lcd "formula panel 2(3+4) Enter" "14"
-# The typed "5+1" goes on the end of the field's 2(3+4), so Enter computes
-# 2*(3+4)*5+1; keys that reached the calculator instead would show 1 or 6.
-xdotool key 5 plus 1 Return
-expect_lcd "typed into the formula panel, then Enter" "71"
+# The field's text stays selected, so a typed "2^3" replaces it and Enter
+# gives 8; had the keys reached the calculator, "^" would be its 6 key
+# (Shift+6) and the display would show 263.
+xdotool key 2 asciicircum 3 Return
+expect_lcd "typed 2^3 into the formula panel, then Enter" "8"
 xs_click 371 361
 xs_poll 3000 xs_pixel_is_not 208 269 "#C0DCC0" || fail "the formula panel did not close"
 xdotool key Escape
