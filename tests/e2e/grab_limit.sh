@@ -59,7 +59,8 @@ grab() {
     xdotool mousemove "$((XS_WX + 291))" "$((XS_WY + 48))" click 1
 }
 
-rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$XS_APP_PID/status"; }
+# The most memory the calculator has held at once.
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$XS_APP_PID/status"; }
 
 xs_load_glyphs "$glyphs" || exit 1
 xs_start_display || exit 1
@@ -112,13 +113,13 @@ check_refused "\"1 \" 65,000 times" "$XS_TMP/ones"
 
 # 50 MB: refused as quickly, without the window holding it all.
 yes '1' | head -c 50000000 >"$XS_TMP/huge"
-before=$(rss_kb)
+before=$(peak_kb)
 start=$(xs_now_ms)
 check_refused "50 MB" "$XS_TMP/huge"
-after=$(rss_kb)
+after=$(peak_kb)
 echo "50 MB selection: refused within $(($(xs_now_ms) - start)) ms (with the grab of 7 before it)," \
-    "memory ${before} KB -> ${after} KB"
-[ "$((after - before))" -lt 65536 ] || fail "50 MB: memory grew by $((after - before)) KB"
+    "peak memory ${before} KB -> ${after} KB"
+[ "$((after - before))" -lt 65536 ] || fail "50 MB: peak memory grew by $((after - before)) KB"
 
 xs_process_alive "$XS_APP_PID" || fail "the calculator exited during the test"
 [ "$failures" -eq 0 ]
