@@ -152,10 +152,12 @@ void addKeysCommand(CLI::App& app) {
     addCaptureOption(command, settings.captureMode);
     command.add_option("--clipboard", options->clipboard, "What the clipboard holds at the start")
         ->type_name("TEXT");
-    command.add_option("KEY", options->keys,
-                       "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
-                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA, input_gs=TEXT, "
-                       "out_gs=TEXT, setp_gs=1|0, SpeedButton3");
+    command
+        .add_option("KEY", options->keys,
+                    "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
+                    "N3..N5, clip=TEXT, input_hand, panel=FORMULA, input_gs=TEXT, "
+                    "out_gs=TEXT, setp_gs=1|0, SpeedButton3")
+        ->required();
 }
 
 }  // namespace orv::cli
