@@ -29,6 +29,8 @@ fi
 failures=0
 finish() {
     local status=$?
+    # What the calculator said, for a failure's post-mortem.
+    [ "$failures" -gt 0 ] && [ -s "$XS_TMP/orvanta.log" ] && sed 's/^/  orvanta: /' "$XS_TMP/orvanta.log" | tail -n 20
     xs_stop_app
     ws_cleanup
     xs_cleanup
@@ -166,7 +168,7 @@ choose_form() {
 }
 
 lcd_shows() {
-    /usr/bin/import -window "$XS_WID" "$WS_TMP/calc/shot.png" 2>/dev/null || return 1
+    timeout 10 /usr/bin/import -window "$XS_WID" "$WS_TMP/calc/shot.png" 2>/dev/null || return 1
     XS_LCD_TEXT=$(XS_WX=0 XS_WY=0 xs_read_lcd "$WS_TMP/calc/shot.png")
     [ "$XS_LCD_TEXT" = "$1" ]
 }
@@ -265,6 +267,10 @@ read -r gx gy <<<"$rect"
 ws_click $((gx + 20)) $((gy + 8)) 1 3
 if xs_poll 3000 eval 'selection_is --primary "12 34 56" || selection_is --primary "12 34 56
 "'; then
+    # The calculator first made active by a click on its face: a first
+    # click on the hand while foot is active was seen to get lost here.
+    ws_click $((XS_WX + 260)) $((XS_WY + 415))
+    xs_poll 3000 ws_focused_is Orvanta || fail "a click on the face did not activate the calculator"
     ws_click $((XS_WX + 291)) $((XS_WY + 48))
     if xs_poll 5000 lcd_shows "102"; then
         echo "ok: grabbing \"12 34 56\" from foot shows 102"
