@@ -72,14 +72,20 @@ public:
     GrabResult grabFromWindowBeneath(const Context&, Host& host) override {
         GrabResult result;
         // The user's selection, wherever it was made; no key is needed.
-        result.text = worker_->run(
-            [](WaylandClient& client) { return client.read(Selection::Primary, kReadLimit); });
+        // A selection the calculator's own window holds (through XWayland)
+        // is read from the window itself: it answers no one while it waits.
+        result.text =
+            host.ownsSelection() ? host.selectionText() : worker_->run([](WaylandClient& client) {
+                return client.read(Selection::Primary, kReadLimit);
+            });
         if (result.text && !result.text->empty()) return result;
         host.setKeepFormulaLine(true);
         worker_->run([](WaylandClient& client) { copyFrom(client); });
         host.setKeepFormulaLine(false);
-        result.text = worker_->run(
-            [](WaylandClient& client) { return client.read(Selection::Clipboard, kReadLimit); });
+        result.text =
+            host.ownsClipboard() ? host.clipboardText() : worker_->run([](WaylandClient& client) {
+                return client.read(Selection::Clipboard, kReadLimit);
+            });
         return result;
     }
 

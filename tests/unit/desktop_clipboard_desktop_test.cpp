@@ -17,6 +17,8 @@ public:
 
     std::optional<std::string> clipboardText() override { return clipboard; }
     std::optional<std::string> selectionText() override { return selection; }
+    bool ownsSelection() override { return false; }
+    bool ownsClipboard() override { return false; }
     void setClipboardText(const std::string& text) override { copied.push_back(text); }
     void pause(int, bool) override {}
     void setKeepFormulaLine(bool) override {}
