@@ -4,6 +4,9 @@
 # key to the last character of the result arriving in foot running `cat`,
 # for "1" typed, its RMB wording in Chinese capitals typed, and "1" pasted
 # in whole mode. Every run also checks that exactly the expected text arrived.
+# Then the grab of a 6,000-figure primary selection (1,000 numbers of six
+# figures), from the press on the hand to its sum reaching the clipboard
+# (the calculator copies what it shows).
 # Usage: bench/wayland_beneath.sh [ORVANTA_BINARY [POINTER_HELPER]]
 #        (defaults: build/shell/orvanta, build/tests/e2e/wayland_pointer)
 # Environment: RUNS=N runs per case (default 20).
@@ -82,9 +85,49 @@ bench() {
     printf '%s: %s\n' "$name" "$(printf '%s\n' "${times[@]}" | median)"
 }
 
+# timed_grab SUM: presses the hand and prints the milliseconds until the
+# clipboard holds SUM.
+timed_grab() {
+    ws_pointer "move $((XS_WX + 291)) $((XS_WY + 48)) 1280 800" || return 1
+    WAYLAND_DISPLAY="$WS_RUN/$WS_WAYLAND" XDG_RUNTIME_DIR="$WS_TMP/calc/runtime" \
+        /usr/bin/python3 - "$WS_TMP/files/pointer.in" "$1" <<'EOF'
+import subprocess, sys, time
+fifo, expected = sys.argv[1], sys.argv[2]
+with open(fifo, "w") as pointer:
+    start = time.monotonic()
+    pointer.write("press 1\nrelease 1\n")
+    pointer.flush()
+    while time.monotonic() - start < 10:
+        shown = subprocess.run(["wl-paste", "--no-newline"], capture_output=True, text=True).stdout
+        if shown == expected:
+            print(round((time.monotonic() - start) * 1000, 1))
+            sys.exit(0)
+sys.exit(1)
+EOF
+    WS_POINTER_ANSWERS=$((WS_POINTER_ANSWERS + 2))
+    xs_poll 3000 ws_pointer_answered
+}
+
+grab_bench() {
+    local times=() i
+    calculator Device_input_autoclip=1
+    seq 100000 100999 >"$WS_TMP/files/figures.txt"
+    ws_start_user sh -c 'wl-copy --primary --foreground <"$1"' sh "$WS_TMP/files/figures.txt"
+    for ((i = 0; i < runs; i++)); do
+        ws_as_user sh -c 'printf x | wl-copy'
+        # A click on the face first: a first click on the hand of an
+        # inactive calculator was seen to get lost under sway.
+        ws_click $((XS_WX + 260)) $((XS_WY + 415))
+        xs_poll 3000 ws_focused_is Orvanta || fail "grab: the calculator is not active"
+        times+=("$(timed_grab 100499500)") || fail "grab: run $i showed no sum"
+    done
+    printf 'grab of 6,000 figures: %s\n' "$(printf '%s\n' "${times[@]}" | median)"
+}
+
 out=$WS_TMP/files/foot.txt
 start_foot beneath-foot "$out" || exit 1
 form="" bench 'character mode, "1"' "1"
 form=3 bench 'character mode, RMB wording' "人民币壹圆整"
 form="" bench 'whole mode, "1"' "1" Device_output_type=2
+grab_bench
 [ "$failures" -eq 0 ]
