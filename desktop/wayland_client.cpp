@@ -367,6 +367,7 @@ void WaylandClient::onSourceSend(void* data, zwlr_data_control_source_v1* source
     for (const auto& [selection, owned] : self->sources_)
         if (owned.source == source) writeAll(fd, owned.text);
     ::close(fd);
+    ++self->handedOver_;
 }
 
 void WaylandClient::onSourceCancelled(void* data, zwlr_data_control_source_v1* source) {

@@ -80,6 +80,9 @@ public:
     std::optional<std::string> read(Selection selection, milliseconds limit);
     // Counts the selection's changes, to see a copy arrive.
     std::uint64_t changes(Selection selection) const;
+    // Counts the times a program was handed a text the calculator owns, to
+    // see a paste take it.
+    std::uint64_t handedOver() const { return handedOver_; }
 
 private:
     friend struct Listeners;
@@ -144,6 +147,7 @@ private:
     std::map<Selection, Offer> offers_;
     std::map<Selection, std::uint64_t> changes_;
     std::map<Selection, Source> sources_;
+    std::uint64_t handedOver_ = 0;
 };
 
 }  // namespace orv::desktop::wl

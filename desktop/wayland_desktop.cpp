@@ -24,6 +24,8 @@ constexpr milliseconds kChordSettle{50};
 constexpr milliseconds kClipboardDelay{50};
 // How long a copy with Ctrl+C may take to reach the clipboard.
 constexpr milliseconds kCopyLimit{300};
+// How long a pasting program may take to ask for the text.
+constexpr milliseconds kPasteReadLimit{500};
 // How long the owner of a selection may take to hand it over.
 constexpr milliseconds kReadLimit{500};
 // Character mode waits this long, running the calculator's events, once
@@ -118,10 +120,14 @@ private:
             comeBack(client, way);
             return;
         }
+        const auto before = client.handedOver();
         if (terminal)
             client.tap(NamedKey::Insert, kShiftMask, kChordHold);
         else
             client.tap(NamedKey::V, kControlMask, kChordHold);
+        // The program asks for the text after the keys, and inserts it when
+        // it has read it: the space and Enter wait for that.
+        client.dispatchUntil([&] { return client.handedOver() != before; }, kPasteReadLimit);
         client.dispatchFor(kChordSettle);
         // The space and Enter follow the pasted text, which the program
         // has by now.
