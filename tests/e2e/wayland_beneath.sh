@@ -104,8 +104,10 @@ calculator() {
         export ORVANTA_SYSTEM_DIR="$WS_TMP/calc/system" XDG_RUNTIME_DIR="$WS_TMP/calc/runtime"
         export HOME="$WS_TMP/calc/home" XDG_CONFIG_HOME="$WS_TMP/calc/home/.config"
         export LANG=C.UTF-8 LC_ALL=C.UTF-8 PULSE_SERVER=unix:/nonexistent
-        export WAYLAND_DISPLAY="$WS_RUN/$WS_WAYLAND" DISPLAY="$WS_X"
-        unset QT_QPA_PLATFORM
+        export DISPLAY="$WS_X"
+        unset QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_DISPLAY
+        # Without it the session is known for Wayland only by its X server.
+        [ -n "${hidden_wayland:-}" ] || export WAYLAND_DISPLAY="$WS_RUN/$WS_WAYLAND"
         exec "$binary"
     ) >>"$XS_TMP/orvanta.log" 2>&1 &
     XS_APP_PID=$!
@@ -283,6 +285,20 @@ if xs_poll 3000 eval 'selection_is --primary "12 34 56" || selection_is --primar
     expect_file "the grab's result pasted back into foot" "$grab_out" $'102 \n'
 else
     fail "foot did not select \"12 34 56\" (PRIMARY holds \"$(ws_as_user wl-paste --primary 2>/dev/null)\")"
+fi
+
+# --- Wayland told only by the X server: nothing typed, the result copied -------------
+# Without WAYLAND_DISPLAY the calculator cannot reach the compositor: it must
+# still know the session for Wayland and never type into the X11 terminal
+# that the X11 stacking order offers, even right after it was active.
+hidden_wayland=1 calculator
+ws_as_user sh -c 'printf x | wl-copy'
+after beneath-x11
+seven
+if xs_poll 5000 selection_is "7"; then
+    echo "ok: with Wayland known only from the X server the result is copied"
+else
+    fail "the clipboard holds \"$(ws_as_user wl-paste --no-newline 2>/dev/null)\", not the copied result"
 fi
 
 # --- Nothing reached the X11 window the X11 stacking order offers -------------------
