@@ -6,7 +6,6 @@
 // huge argument, tan near 90 degrees) the computation takes a form that keeps
 // it (number/trigonometry, number/hyperbolic).
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -26,26 +25,10 @@ constexpr const char* kPiText = "3.1415926535897932384626433832795";
 constexpr Real kPowerRefusalLimit = 99999999999999.0L;
 const Real kPi = extendedPi();
 
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::uint16_t padding[3];
-};
-
-// Written as bits: a decimal literal would leave the last bit to the compiler.
-constexpr Real kOneThird =
-    std::bit_cast<Real>(ExtendedBits{0xAAAAAAAAAAAAAAABULL, 0x3FFD, {0, 0, 0}});
-
 // The x87 unit raised these as exceptions; here every step checks for itself.
 Real quotient(Real dividend, Real divisor) {
     if (divisor == 0) throw CalcFailure("division by zero");
     return checked(dividend / divisor);
-}
-
-Real naturalLog(Real x) {
-    if (x == 0) throw CalcFailure("logarithm of zero");
-    if (x < 0) throw CalcFailure("logarithm of a negative number");
-    return checked(std::log(x));
 }
 
 Real commonLog(Real x) {
@@ -57,10 +40,6 @@ Real commonLog(Real x) {
 Real squareRoot(Real x) {
     if (x < 0) throw CalcFailure("square root of a negative number");
     return std::sqrt(x);
-}
-
-Real exponential(Real x) {
-    return checked(std::exp(x));
 }
 
 Real product(Real a, Real b) {
@@ -85,10 +64,10 @@ Real arcCosine(Real x) {
     return std::acos(x);
 }
 
+// The cube root itself: |a|^(1/3) through the 80-bit constant 0.333...334
+// and e^(ln|a|/3) is off at the 15th digit for arguments far from 1.
 Real cubeRoot(Real a) {
-    if (a == 0) return 0;
-    const Real root = exponential(kOneThird * naturalLog(std::fabs(a)));
-    return a < 0 ? -root : root;
+    return std::cbrt(a);
 }
 
 // 1754! is the largest factorial of the 80-bit range; the factor 1755
