@@ -10,6 +10,10 @@ namespace orv {
 
 namespace {
 
+// Rounding to integers uses rint, which rounds in the current mode (to
+// nearest, ties to even) without nearbyint's costly save of the floating-point
+// environment.
+
 // Significant digits an 80-bit value holds of a decimal text.
 constexpr int kSignificantDigits = 18;
 // 10^27 = 2^27 * 5^27 and 5^27 < 2^64: every power up to it is exact.
@@ -39,13 +43,16 @@ Real evenNeighbour(Real n, Real direction) {
     return std::fmod(n, 2) == 0 ? n : n + direction;
 }
 
-// x * scale rounded to an integer as the exact product would round: the
-// product's rounding error is recovered with a fused multiply-add.
+// x * scale rounded to an integer as the exact product would round. The
+// product's own rounding error is below 0.07 (|product| < 2^61): only a
+// fraction near one half needs the exact error, recovered with a fused
+// multiply-add (slow on the 80-bit type, so kept off the common path).
 Real roundScaled(Real x, Real scale) {
     const Real product = x * scale;
-    const Real error = std::fma(x, scale, -product);
-    Real n = std::nearbyint(product);
-    const Real offset = (product - n) + error;  // product - n is exact
+    Real n = std::rint(product);
+    const Real fraction = product - n;  // exact
+    if (std::fabs(std::fabs(fraction) - 0.5L) > 0.125L) return n;
+    const Real offset = fraction + std::fma(x, scale, -product);
     if (offset > 0.5L) n += 1;
     if (offset < -0.5L) n -= 1;
     if (offset == 0.5L) n = evenNeighbour(n, 1);
@@ -54,9 +61,11 @@ Real roundScaled(Real x, Real scale) {
 }
 
 // x / unit rounded to an integer, unit an exact power of ten of 1 or more:
-// the remainder x - n * unit is exact.
+// the remainder x - n * unit is exact; it is needed only near a half.
 Real roundDivided(Real x, Real unit) {
-    Real n = std::nearbyint(x / unit);
+    const Real quotient = x / unit;
+    Real n = std::rint(quotient);
+    if (std::fabs(std::fabs(quotient - n) - 0.5L) > 0.125L) return n;
     const Real remainder = std::fma(-n, unit, x);
     const Real half = unit / 2;
     if (remainder > half) n += 1;

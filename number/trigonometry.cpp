@@ -33,24 +33,23 @@ Real reciprocalOrPole(Real value) {
     return checked(1 / value);
 }
 
-// Sine and cosine of a quarter-turn multiple q plus a small angle t, from
-// the sine and cosine of t alone.
-struct SineCosine {
-    Real sine;
-    Real cosine;
-};
-
-SineCosine rotated(int quadrant, Real sineT, Real cosineT) {
-    switch (quadrant) {
+// The sine of a quarter-turn multiple q plus a small angle t, from the sine
+// or the cosine of t alone: they swap and change sign by quadrant.
+Real sineOfQuadrant(int quadrant, Real t) {
+    switch (quadrant % 4) {
         case 0:
-            return {sineT, cosineT};
+            return std::sin(t);
         case 1:
-            return {cosineT, -sineT};
+            return std::cos(t);
         case 2:
-            return {-sineT, -cosineT};
+            return -std::sin(t);
         default:
-            return {-cosineT, sineT};
+            return -std::cos(t);
     }
+}
+
+Real cosineOfQuadrant(int quadrant, Real t) {
+    return sineOfQuadrant(quadrant + 1, t);
 }
 
 int quadrantOf(Real quarterTurns) {
@@ -71,16 +70,15 @@ Real ofQuadrant(Trig f, int quadrant, Real t) {
         default:
             break;
     }
-    const SineCosine sc = rotated(quadrant, std::sin(t), std::cos(t));
     switch (f) {
         case Trig::Sin:
-            return sc.sine;
+            return sineOfQuadrant(quadrant, t);
         case Trig::Cos:
-            return sc.cosine;
+            return cosineOfQuadrant(quadrant, t);
         case Trig::Sec:
-            return reciprocalOrPole(sc.cosine);
+            return reciprocalOrPole(cosineOfQuadrant(quadrant, t));
         default:
-            return reciprocalOrPole(sc.sine);
+            return reciprocalOrPole(sineOfQuadrant(quadrant, t));
     }
 }
 
@@ -89,7 +87,7 @@ Real ofQuadrant(Trig f, int quadrant, Real t) {
 // then divide, as every degree conversion does.
 Real inDegrees(Trig f, Real x) {
     const Real r = std::fmod(x, 360.0L);
-    const Real quarterTurns = std::nearbyint(r / 90);
+    const Real quarterTurns = std::rint(r / 90);
     const Real rest = r - quarterTurns * 90;  // exact: within 45 of r's grid
     return ofQuadrant(f, quadrantOf(quarterTurns), rest * kPi / 180);
 }
@@ -97,7 +95,7 @@ Real inDegrees(Trig f, Real x) {
 // The value at k*pi/2 when x stands for it.
 bool nearQuarterTurn(Real x, Real& quarterTurns) {
     if (!(std::fabs(x) < kRadianMatchLimit)) return false;
-    quarterTurns = std::nearbyint(x / (kPi / 2));
+    quarterTurns = std::rint(x / (kPi / 2));
     if (quarterTurns == 0) return false;
     return std::fabs(x - quarterTurns * (kPi / 2)) <= kRadianMatch * std::fabs(x);
 }
