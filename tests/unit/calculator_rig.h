@@ -11,18 +11,7 @@
 #include "engine/calculator.h"
 #include "headless/headless_face.h"
 #include "headless/key_script.h"
-
-namespace orv {
-
-// What a test sets directly: values no key sequence reaches (a stale value
-// the keys must not trust, a result at the end of the range) and settings
-// changed in the middle of a run.
-struct CalculatorTestAccess {
-    static CalcState& state(Calculator& calc) { return calc.s_; }
-    static CalcSettings& settings(Calculator& calc) { return calc.settings_; }
-};
-
-}  // namespace orv
+#include "headless/test_access.h"
 
 namespace orv::testing {
 
