@@ -91,7 +91,6 @@ enum class Guard {
 
 struct FunctionMember {
     std::string_view control;
-    std::string_view pressHandler;
     Function left;
     Guard leftGuard;
     Function right;  // null: the right button does nothing on this key
@@ -105,44 +104,39 @@ Real trig(Trig f, Real a, bool degrees) {
 }
 
 constexpr FunctionMember kMembers[] = {
-    {"ksin", "ksinMouseDown", [](Real a, bool d) { return trig(Trig::Sin, a, d); }, G::None,
+    {"ksin", [](Real a, bool d) { return trig(Trig::Sin, a, d); }, G::None,
      [](Real a, bool d) { return angleResult(arcSine(a), d); }, G::OutsideUnitFails},
-    {"kcos", "kcosMouseDown", [](Real a, bool d) { return trig(Trig::Cos, a, d); }, G::None,
+    {"kcos", [](Real a, bool d) { return trig(Trig::Cos, a, d); }, G::None,
      [](Real a, bool d) { return angleResult(arcCosine(a), d); }, G::OutsideUnitFails},
-    {"ktan", "ktanMouseDown", [](Real a, bool d) { return trig(Trig::Tan, a, d); }, G::None,
+    {"ktan", [](Real a, bool d) { return trig(Trig::Tan, a, d); }, G::None,
      [](Real a, bool d) { return angleResult(std::atan(a), d); }, G::None},
-    {"kcot", "kcotMouseDown", [](Real a, bool d) { return trig(Trig::Cot, a, d); },
-     G::ZeroDoesNothing, [](Real a, bool d) { return angleResult(arccotangent(a), d); },
-     G::ZeroDoesNothing},
-    {"ksec", "ksecMouseDown", [](Real a, bool d) { return trig(Trig::Sec, a, d); }, G::None,
+    {"kcot", [](Real a, bool d) { return trig(Trig::Cot, a, d); }, G::ZeroDoesNothing,
+     [](Real a, bool d) { return angleResult(arccotangent(a), d); }, G::ZeroDoesNothing},
+    {"ksec", [](Real a, bool d) { return trig(Trig::Sec, a, d); }, G::None,
      [](Real a, bool d) { return angleResult(arcsecant(a), d); }, G::ZeroDoesNothing},
-    {"kcsc", "kcscMouseDown", [](Real a, bool d) { return trig(Trig::Csc, a, d); },
-     G::ZeroDoesNothing, [](Real a, bool d) { return angleResult(arccosecant(a), d); },
-     G::ZeroDoesNothing},
-    {"ksinh", "ksinhMouseDown", [](Real a, bool d) { return hyperbolicSine(angleArgument(a, d)); },
-     G::None, [](Real a, bool d) { return angleResult(areaSine(a), d); }, G::None},
-    {"kcosh", "kcoshMouseDown",
-     [](Real a, bool d) { return hyperbolicCosine(angleArgument(a, d)); }, G::None,
+    {"kcsc", [](Real a, bool d) { return trig(Trig::Csc, a, d); }, G::ZeroDoesNothing,
+     [](Real a, bool d) { return angleResult(arccosecant(a), d); }, G::ZeroDoesNothing},
+    {"ksinh", [](Real a, bool d) { return hyperbolicSine(angleArgument(a, d)); }, G::None,
+     [](Real a, bool d) { return angleResult(areaSine(a), d); }, G::None},
+    {"kcosh", [](Real a, bool d) { return hyperbolicCosine(angleArgument(a, d)); }, G::None,
      [](Real a, bool d) { return angleResult(areaCosine(a), d); }, G::None},
-    {"ktanh", "ktanhMouseDown",
-     [](Real a, bool d) { return hyperbolicTangent(angleArgument(a, d)); }, G::None,
+    {"ktanh", [](Real a, bool d) { return hyperbolicTangent(angleArgument(a, d)); }, G::None,
      [](Real a, bool d) { return angleResult(areaTangent(a), d); }, G::OutsideOpenUnitIgnored},
-    {"kcoth", "kcothMouseDown",
-     [](Real a, bool d) { return hyperbolicCotangent(angleArgument(a, d)); }, G::ZeroDoesNothing,
-     [](Real a, bool d) { return angleResult(areaCotangent(a), d); }, G::ZeroDoesNothing},
-    {"ksech", "ksechMouseDown",
-     [](Real a, bool d) { return hyperbolicSecant(angleArgument(a, d)); }, G::None,
+    {"kcoth", [](Real a, bool d) { return hyperbolicCotangent(angleArgument(a, d)); },
+     G::ZeroDoesNothing, [](Real a, bool d) { return angleResult(areaCotangent(a), d); },
+     G::ZeroDoesNothing},
+    {"ksech", [](Real a, bool d) { return hyperbolicSecant(angleArgument(a, d)); }, G::None,
      [](Real a, bool d) { return angleResult(areaSecant(a), d); }, G::ZeroDoesNothing},
-    {"kcsch", "kcschMouseDown",
-     [](Real a, bool d) { return hyperbolicCosecant(angleArgument(a, d)); }, G::ZeroDoesNothing,
-     [](Real a, bool d) { return angleResult(areaCosecant(a), d); }, G::ZeroDoesNothing},
-    {"kpf", "kpfMouseDown", [](Real a, bool) { return product(a, a); }, G::LargeRefused,
+    {"kcsch", [](Real a, bool d) { return hyperbolicCosecant(angleArgument(a, d)); },
+     G::ZeroDoesNothing, [](Real a, bool d) { return angleResult(areaCosecant(a), d); },
+     G::ZeroDoesNothing},
+    {"kpf", [](Real a, bool) { return product(a, a); }, G::LargeRefused,
      [](Real a, bool) { return squareRoot(a); }, G::None},
-    {"klf", "klfMouseDown", [](Real a, bool) { return product(product(a, a), a); }, G::LargeRefused,
+    {"klf", [](Real a, bool) { return product(product(a, a), a); }, G::LargeRefused,
      [](Real a, bool) { return cubeRoot(a); }, G::None},
-    {"klog", "klogMouseDown", [](Real a, bool) { return commonLog(a); }, G::None, nullptr, G::None},
-    {"kds", "kdsMouseDown", [](Real a, bool) { return quotient(1, a); }, G::None, nullptr, G::None},
-    {"kjc", "kjcMouseDown", [](Real a, bool) { return factorial(a); }, G::None, nullptr, G::None},
+    {"klog", [](Real a, bool) { return commonLog(a); }, G::None, nullptr, G::None},
+    {"kds", [](Real a, bool) { return quotient(1, a); }, G::None, nullptr, G::None},
+    {"kjc", [](Real a, bool) { return factorial(a); }, G::None, nullptr, G::None},
 };
 
 const FunctionMember* findMember(std::string_view control) {
