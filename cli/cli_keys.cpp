@@ -157,7 +157,8 @@ void addKeysCommand(CLI::App& app) {
         ->type_name("TEXT");
     command.add_option("KEY", options->keys,
                        "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
-                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA");
+                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA, copy, paste, "
+                       "history:N");
 }
 
 }  // namespace orv::cli

@@ -5,6 +5,8 @@
 // own body instead of inheriting a silent default.
 #include <string>
 
+#include "history/history_entry.h"
+
 namespace orv {
 
 // The display's indicator lamps, in the order the headless face lists them.
@@ -54,6 +56,12 @@ public:
 
     // The radix dial shows the picture of this base.
     virtual void showDialPicture(int base) = 0;
+
+    // A result was recorded (it is already the newest of the calculator's
+    // history): keeps it beyond this run; false when it could not be kept.
+    virtual bool storeHistoryEntry(const HistoryEntry& entry) = 0;
+    // Forgets every kept result; false when that failed.
+    virtual bool clearStoredHistory() = 0;
 };
 
 }  // namespace orv
