@@ -12,6 +12,7 @@
 
 #include "history/history_entry.h"
 #include "program_rig.h"
+#include "shell/command_keys.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/history_panel.h"
@@ -64,6 +65,7 @@ class HistoryWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void menuItemsStandBeforeTheLastGroup();
+    void commandKeys();
     void copyAndPasteThroughTheClipboard();
     void historyPanelListsReusesCopiesAndClears();
     void historyIsKeptAcrossStarts();
@@ -92,6 +94,23 @@ void HistoryWindowTest::menuItemsStandBeforeTheLastGroup() {
     QCOMPARE(program.item("copy_item")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     QCOMPARE(program.item("paste_item")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     QCOMPARE(program.item("history_item")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+}
+
+void HistoryWindowTest::commandKeys() {
+    constexpr int kInsert = 0x2D;
+    constexpr int kH = 0x48;
+    const KeyModifiers none{}, ctrl{false, true, false}, shift{true, false, false};
+    const KeyModifiers ctrlShift{true, true, false}, ctrlAlt{false, true, true};
+    QCOMPARE(windowCommandOf(kInsert, ctrl), WindowCommand::Copy);
+    QCOMPARE(windowCommandOf(kInsert, shift), WindowCommand::Paste);
+    QCOMPARE(windowCommandOf(kH, ctrl), WindowCommand::History);
+    // Any other combination is none of them (and Ctrl+C stays the memory's).
+    for (KeyModifiers other : {none, ctrlShift, ctrlAlt}) {
+        QVERIFY(!windowCommandOf(kInsert, other));
+        QVERIFY(!windowCommandOf(kH, other));
+    }
+    QVERIFY(!windowCommandOf(kH, shift));
+    QVERIFY(!windowCommandOf(0x43, ctrl));
 }
 
 void HistoryWindowTest::copyAndPasteThroughTheClipboard() {
