@@ -36,7 +36,7 @@ public:
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
     void unitTableChanged() override { ++unitTableChanges_; }
-    bool writeSetting(const std::string& key, const std::string& value) override;
+    WriteFailure writeSetting(const std::string& key, const std::string& value) override;
     void showConstantsTable(bool visible) override { constantsVisible_ = visible; }
     void showDialPicture(int base) override { dialPicture_ = base; }
     bool storeHistoryEntry(const HistoryEntry& entry) override;
@@ -48,7 +48,10 @@ public:
     // The answer the next message boxes get (Ok by default).
     void answerBoxesWith(BoxAnswer answer) { boxAnswer_ = answer; }
     // Makes every settings write fail.
-    void failSettingWrites(bool fail) { failWrites_ = fail; }
+    void failSettingWrites(bool fail) {
+        failWrites_ = fail ? WriteFailure::NoPermission : WriteFailure::None;
+    }
+    void failSettingWrites(WriteFailure why) { failWrites_ = why; }
     // Makes keeping the history beyond the run fail.
     void failHistoryStore(bool fail) { failHistory_ = fail; }
     // The results kept beyond the run, oldest first (nothing is written to disk).
@@ -76,7 +79,7 @@ private:
     bool constantsVisible_ = false;
     int dialPicture_ = 1;
     int unitTableChanges_ = 0;
-    bool failWrites_ = false;
+    WriteFailure failWrites_ = WriteFailure::None;
     bool failHistory_ = false;
     std::vector<HistoryEntry> storedHistory_;
     BoxAnswer boxAnswer_ = BoxAnswer::Ok;

@@ -15,7 +15,9 @@
 namespace orv {
 
 WindowBeneath::WindowBeneath(QWidget& window, Calculator& calc, std::function<bool()> stayOnTop)
-    : window_(window), calc_(calc), stayOnTop_(std::move(stayOnTop)) {}
+    : window_(window), calc_(calc), stayOnTop_(std::move(stayOnTop)) {
+    if (desktop::opensAtStart(QGuiApplication::platformName().toStdString())) backend();
+}
 
 WindowBeneath::~WindowBeneath() = default;
 
@@ -83,6 +85,14 @@ std::optional<std::string> WindowBeneath::selectionText() {
     return clipboard->text(QClipboard::Selection).toStdString();
 }
 
+bool WindowBeneath::ownsSelection() {
+    return QGuiApplication::clipboard()->ownsSelection();
+}
+
+bool WindowBeneath::ownsClipboard() {
+    return QGuiApplication::clipboard()->ownsClipboard();
+}
+
 void WindowBeneath::setClipboardText(const std::string& text) {
     // The backend held the clipboard for the paste a moment ago.
     catchUpSelectionTime();
@@ -105,6 +115,10 @@ void WindowBeneath::pause(int ms, bool runEvents) {
 
 void WindowBeneath::setKeepFormulaLine(bool on) {
     calc_.state().keepFormulaLine = on;
+}
+
+void WindowBeneath::tell(const std::string& line) {
+    calc_.setFormulaLine(line);
 }
 
 }  // namespace orv
