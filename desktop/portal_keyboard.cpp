@@ -267,6 +267,9 @@ bool PortalKeyboard::key(std::uint32_t keysym, bool pressed) {
                                      static_cast<std::uint32_t>(pressed ? 1 : 0));
     sd_bus_error_free(&error);
     if (r < 0) session_.clear();
+    // Signals that arrived meanwhile are handled, not left to pile up.
+    while (sd_bus_process(bus_->bus, nullptr) > 0) {
+    }
     return r >= 0;
 }
 
