@@ -104,7 +104,7 @@ TEST(Paste, AnyOtherTextIsComputedAsTheGrabComputesIt) {
         {"", "12 34 56", "102", "输入:12+34+56"},
         {"", "1,234.50", "235.5", "输入:1+234.50"},
         {"", "合计：88元", "88", "输入:88"},
-        {"", "1.5E-7", "0.00000015", "输入:1.5E-7"},
+        {"", "1.5E-7", "1.5E-7", "输入:1.5E-7"},
         // not a number of the base: a hexadecimal number in decimal, a
         // decimal one in binary (the grab shows its result in decimal)
         {"", "1F", "1", "输入:1"},
