@@ -209,9 +209,12 @@ public:
     // Start-up: sets every settings control from the file's values in load
     // order. As a user change would, a value that differs from the control's
     // state at creation runs its writer, which stores it again.
+    // A refused store warns once for the whole reading; later changes warn
+    // for each refused store again.
     void loadSetup(const setup::SetupValues& values);
 
 private:
+    void storeLoadedSetup(const setup::SetupValues& values);
     void afterEqualsStep();
     void takeEntryAsOperand();
     void resetFormulaLineToBanner();
@@ -234,6 +237,10 @@ private:
     CalcState s_;
     CalcSettings settings_;
     UnitTable units_;
+    // While the start-up reading stores its values: one refused write warns,
+    // the others of the same reading are refused for the same reason.
+    bool loadingSetup_ = false;
+    bool warnedWhileLoading_ = false;
 };
 
 // The keys by control name (number entry, operators, memory, and the

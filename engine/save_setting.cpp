@@ -16,6 +16,10 @@ constexpr const char* kKeepWarningCaption = "提示";
 
 void Calculator::saveSetting(const std::string& key, const std::string& value) {
     if (port_.writeSetting(key, value) || !settings_.warnOnSaveFailure) return;
+    // A first start in a folder that cannot be written stores up to six
+    // values before the window is up: one warning says it for all of them.
+    if (loadingSetup_ && warnedWhileLoading_) return;
+    warnedWhileLoading_ = loadingSetup_;
     // A warning and a question, marked as such for whoever reads them.
     port_.messageBox(kSaveFailedText, kSaveFailedCaption, BoxIcon::Warning, BoxButtons::Ok);
     const BoxAnswer answer = port_.messageBox(kKeepWarningText, kKeepWarningCaption,
