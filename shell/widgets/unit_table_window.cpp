@@ -1,5 +1,6 @@
 #include "shell/widgets/unit_table_window.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 
 #include "engine/calculator.h"
 #include "shell/qt_text.h"
+#include "shell/screen_fit.h"
 #include "shell/widgets/unit_grid.h"
 #include "tools/unit_table.h"
 
@@ -79,14 +81,20 @@ QWidget* TForm2::buildCanvas() {
     canvas->setAutoFillBackground(true);
     canvas->setFixedSize(kGridRect.right() + 1, kGridRect.bottom() + 1);
 
-    // The title twice, the yellow one over a shadow one pixel down and right.
+    // The yellow title over its shadow one pixel down and right: one label
+    // that draws both, so a screen reader hears the title once.
     const QString title = QStringLiteral("常用单位(度量衡)换算表");
-    addLabel(canvas, title, {18, 4}, 16, palette().color(QPalette::Dark));
-    addLabel(canvas, title, {17, 3}, 16, kYellow);
+    QLabel* heading = addLabel(canvas, title, {17, 3}, 16, kYellow);
+    auto* shadow = new QGraphicsDropShadowEffect(heading);
+    shadow->setBlurRadius(0);
+    shadow->setOffset(1, 1);
+    shadow->setColor(palette().color(QPalette::Dark));
+    heading->setGraphicsEffect(shadow);
     buildNotes(canvas);
 
     grid_ = new UnitGrid(units_, state_, canvas);
     grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setAccessibleName(title);
     grid_->setGeometry(kGridRect);
     grid_->setFont(songFont(12));
     grid_->horizontalHeader()->setFont(songFont(12));
@@ -113,6 +121,9 @@ void TForm2::styleScrollBar() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+    // Opened beside the calculator, wherever that is: never off the screen,
+    // where a window without a border could not be moved back.
+    keepOnScreen(this);
     QWidget::showEvent(event);
     refresh();
 }
