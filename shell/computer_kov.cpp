@@ -304,6 +304,9 @@ void Tcomputer_kov::FormShow() {
     readBannerLine();
     calc_.start();
     keyPreview_ = true;
+    // The keyboard starts with the window itself, not with its first tab
+    // stop: no key is marked until Tab is pressed.
+    setFocus(Qt::OtherFocusReason);
     // Said once, where the banner would be: the file is left alone, its
     // writes are skipped without a warning each, and the next key brings
     // the banner back.

@@ -24,7 +24,6 @@ struct Program : testing::ProgramRig {
         start();
         // The keyboard's window, as the window manager makes it.
         QApplication::setActiveWindow(window());
-        window()->setFocus();
     }
     // A key typed to whatever has the focus, as the keyboard sends it.
     void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
@@ -93,6 +92,8 @@ void KeyboardReachTest::menuKeyAndShiftF10OpenTheDisplayMenu() {
 
 void KeyboardReachTest::tabGoesRowByRowAndMarksTheFocus() {
     Program program;
+    // The window itself has the keyboard at start: no control is marked.
+    QCOMPARE(program.focusName(), QStringLiteral("computer_kov"));
     QStringList order;
     for (int i = 0; i < 80; ++i) {
         program.typeKey(Qt::Key_Tab);

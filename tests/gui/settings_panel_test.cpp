@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -82,7 +83,9 @@ private:
         const bool fits =
             box->width() >= QFontMetrics(box->font()).horizontalAdvance(title) + 3 * 28;
         QStringList buttons;
-        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        // Without the mnemonic Qt adds: 否(&N) reads 否.
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
         const Box seen{box->windowTitle(), box->text(), box->icon(), fits, buttons};
         boxes_ << seen;
         QMessageBox::StandardButton button =
