@@ -45,6 +45,7 @@ QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QC
 
 TForm2::TForm2(Calculator& calc, const QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
       calc_(calc),
       units_(calc.units()),
       state_(calc.state()) {
@@ -69,8 +70,6 @@ TForm2::TForm2(Calculator& calc, const QWidget* mainWindow)
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_->setWidget(buildCanvas());
-    styleScrollBar();
 
     move(mainWindow->pos() + kOffsetFromMainWindow);
     show();
@@ -120,16 +119,36 @@ void TForm2::styleScrollBar() {
                            .arg(kSkyBlue.name()));
 }
 
+// The grid, its titles and their Song font are made when the table is first
+// opened: the show of its own creation, closed again before the calculator
+// appears, makes nothing.
+void TForm2::ensureContents() {
+    if (grid_) return;
+    scrollArea_->setWidget(buildCanvas());
+    styleScrollBar();
+}
+
+UnitGrid* TForm2::grid() {
+    ensureContents();
+    return grid_;
+}
+
+QScrollArea* TForm2::scrollArea() {
+    ensureContents();
+    return scrollArea_;
+}
+
 void TForm2::showEvent(QShowEvent* event) {
     // Opened beside the calculator, wherever that is: never off the screen,
     // where a window without a border could not be moved back.
     keepOnScreen(this);
     QWidget::showEvent(event);
+    if (mainWindow_->isVisible()) ensureContents();
     refresh();
 }
 
 void TForm2::refresh() {
-    if (!isVisible()) return;
+    if (!isVisible() || !grid_) return;
     for (int column = 0; column < UnitTable::kColumns; ++column) {
         const std::vector<std::string>& texts = units_.cells(column);
         for (int row = 1; row <= UnitTable::kMaxUnitRows; ++row) {
@@ -143,7 +162,7 @@ void TForm2::refresh() {
 }
 
 void TForm2::resetColumnWidths() {
-    grid_->resetColumnWidths();
+    grid()->resetColumnWidths();
 }
 
 void TForm2::gridSelectCell(int column, int row) {
