@@ -8,8 +8,10 @@
 #include "desktop/utf8.h"
 #include "desktop/x11_connection.h"
 #include "desktop/x11_selection.h"
+#include "desktop/x11_selection_read.h"
 #include "desktop/x11_typing.h"
 #include "desktop/x11_windows.h"
+#include "number/loop_limits.h"
 
 extern "C" {
 #include <xdo.h>
@@ -28,6 +30,8 @@ constexpr milliseconds kChordHold{50};
 constexpr milliseconds kChordSettle{50};
 // Whole mode prepares the clipboard this long after the text is composed.
 constexpr milliseconds kClipboardDelay{50};
+// How long the owner of a selection may take to hand over its text.
+constexpr milliseconds kSelectionReadLimit{1000};
 // How long a pasting program may take to ask for the text.
 constexpr milliseconds kPasteReadLimit{500};
 // Character mode waits this long, running the calculator's events, before
@@ -76,7 +80,8 @@ public:
         GrabResult result;
         if (XGetSelectionOwner(x_.display, XA_PRIMARY) != None) {
             // The user's selection, wherever it was made; no key is needed.
-            result.text = host.selectionText();
+            result.text = takeText(XA_PRIMARY, host.ownsSelection(),
+                                   [&host] { return host.selectionText(); });
             if (result.text && !result.text->empty()) {
                 bringBack(context);
                 return result;
@@ -93,11 +98,23 @@ public:
             host.setKeepFormulaLine(false);
         }
         bringBack(context);
-        result.text = host.clipboardText();
+        result.text = takeText(x_.atoms.clipboard, host.ownsClipboard(),
+                               [&host] { return host.clipboardText(); });
         return result;
     }
 
 private:
+    // The selection's text, read only one byte past the grab's limit: a
+    // selection of many megabytes would otherwise be read whole, keeping the
+    // window waiting, only to be refused. The calculator's own selection is
+    // read through the calculator.
+    template <class FromHost>
+    std::optional<std::string> takeText(Atom selection, bool ours, FromHost fromHost) {
+        if (ours) return fromHost();
+        return x11::readSelectionText(x_, selection, kGrabByteLimit + 1,
+                                      Clock::now() + kSelectionReadLimit);
+    }
+
     // The focus, given directly: it is in place when the call returns, with
     // or without a window manager (which follows it).
     bool focus(Window window) {
