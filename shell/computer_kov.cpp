@@ -87,7 +87,9 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     // floats beside the window it works with.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
-    resize(kWindowWidth, kWindowHeight);
+    // A fixed size tells tiling window managers (sway under XWayland) that
+    // the window floats instead of filling a tile.
+    setFixedSize(kWindowWidth, kWindowHeight);
     move(kWindowLeft, kWindowTop);
     // The design place where the face fits; a small or scaled screen moves
     // it in.
