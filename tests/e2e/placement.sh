@@ -44,12 +44,15 @@ inside() {
         fail "$what at $x,$y (${w}x$h) leaves the ${screen_w}x$screen_h screen"
     fi
 }
-# The newest visible window of the calculator other than those given.
+# The newest visible window of the calculator other than those given, at
+# least 300 device pixels tall: a key's hint, which comes and goes while
+# the pointer rests on a key, is no such window.
 other_window() {
-    local id
+    local id h
     for id in $(xs_visible_windows); do
         case " $* " in *" $id "*) continue ;; esac
-        echo "$id"
+        h=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Height: *\([0-9]*\)$/\1/p')
+        [ -n "$h" ] && [ "$h" -ge 300 ] && echo "$id"
     done | tail -n 1
 }
 
