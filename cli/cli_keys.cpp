@@ -156,7 +156,7 @@ void addKeysCommand(CLI::App& app) {
         .add_option("KEY", options->keys,
                     "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
                     "N3..N5, clip=TEXT, input_hand, panel=FORMULA, input_gs=TEXT, "
-                    "out_gs=TEXT, setp_gs=1|0, SpeedButton3")
+                    "out_gs=TEXT, setp_gs=1|0, SpeedButton3, copy, paste, history:N")
         ->required();
 }
 

@@ -183,6 +183,7 @@ void Calculator::enter() {
         radixOut(false);
         showOnDisplay(s_.operandText);
         s_.pointEntered = false;
+        ++evaluations_;
     } catch (const CalcFailure&) {
         errorPath();
     }
@@ -256,8 +257,13 @@ void Calculator::shiftKey(PendingOp op, MouseButton button) {
 
 void Calculator::equalsKey(MouseButton button) {
     if (button != MouseButton::Left) return;
+    const std::optional<std::string> formula = pendingFormula();
+    const unsigned evaluationsBefore = evaluations_;
     s_.equalsInProgress = true;
     enter();
+    // A division by zero has left its message and a zero: no result to keep.
+    if (formula && evaluations_ != evaluationsBefore && s_.formulaLine != kDivisionByZeroMessage)
+        recordResult(*formula, decimalOf(s_.shownText, s_.radixMode).value_or(s_.shownText));
     if (s_.nothingEvaluated) {
         if (!s_.entryText.empty())
             showOnDisplay(s_.entryText);
@@ -269,8 +275,9 @@ void Calculator::equalsKey(MouseButton button) {
     s_.pendingOp = PendingOp::None;
     s_.formulaText.clear();
     s_.afterEquals = true;
-    if (s_.formulaLine == kDivisionByZeroMessage || !s_.voiceOn) return;
-    readOut();
+    if (s_.formulaLine != kDivisionByZeroMessage && s_.voiceOn) readOut();
+    // After the read-out, which rewrites the formula line.
+    sayHistoryTrouble();
 }
 
 // Speaks "=", rewrites the formula line without its trailing operator so the

@@ -32,6 +32,8 @@ void Calculator::computeFormulaPanel() {
     s_.displayValue = run.value;
     s_.entryText = run.fields.formula;
     showOnDisplay(run.fields.formula);
+    recordResult(s_.panelInput, s_.shownText);
+    sayHistoryTrouble();
 }
 
 IncomeTaxTexts Calculator::computeIncomeTax(const std::string& salary, const std::string& base,

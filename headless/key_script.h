@@ -3,9 +3,10 @@
 // button, "NAME:m" middle), "dial:hex"..."dial:bin" or "dial@X,Y",
 // "const:ROW", "unit:COLUMN,ROW" (a cell of the unit table window), a
 // display-menu item (N3, N8, N15, N4, N5), "clip=TEXT", "input_hand",
-// "panel=FORMULA" (the input field set and computed), or the formula panel
-// one control at a time: "input_gs=TEXT", "out_gs=TEXT", "setp_gs=1" or
-// "setp_gs=0" (the step box), "SpeedButton3" (compute).
+// "panel=FORMULA" (the input field set and computed), the formula panel one
+// control at a time: "input_gs=TEXT", "out_gs=TEXT", "setp_gs=1" or
+// "setp_gs=0" (the step box), "SpeedButton3" (compute); "copy", "paste" or
+// "history:N" (the Nth newest result of the history becomes the entry).
 #include <string>
 
 #include "engine/calculator.h"

@@ -15,20 +15,34 @@
 namespace orv {
 
 void CalculatorWindow::buildPanels() {
-    girdCs_ = new ConstantsGrid(this);
-    connect(girdCs_, &ConstantsGrid::cellChosen, this,
-            [this](int column, int row) { calc_.chooseConstantCell(column, row); });
-    connect(girdCs_, &ConstantsGrid::mouseLeft, this, [this] { calc_.constantsTableHidden(); });
-
-    bdsJs_ = new FormulaPanel(calc_, this);
-    connect(bdsJs_, &FormulaPanel::closedByButton, this, &CalculatorWindow::panelClosed);
-    grsdsPanel_ = new TaxPanel(calc_, this);
-    connect(grsdsPanel_, &TaxPanel::closedByButton, this, &CalculatorWindow::panelClosed);
-
     connect(menuItems_.value(QStringLiteral("N9")), &QAction::triggered, this,
             &CalculatorWindow::openFormulaPanel);
     connect(menuItems_.value(QStringLiteral("N19")), &QAction::triggered, this,
             &CalculatorWindow::openTaxPanel);
+}
+
+ConstantsGrid* CalculatorWindow::constantsGrid() {
+    if (girdCs_) return girdCs_;
+    girdCs_ = new ConstantsGrid(this);
+    connect(girdCs_, &ConstantsGrid::cellChosen, this,
+            [this](int column, int row) { calc_.chooseConstantCell(column, row); });
+    connect(girdCs_, &ConstantsGrid::mouseLeft, this, [this] { calc_.constantsTableHidden(); });
+    return girdCs_;
+}
+
+FormulaPanel* CalculatorWindow::formulaPanel() {
+    if (bdsJs_) return bdsJs_;
+    bdsJs_ = new FormulaPanel(calc_, this);
+    connect(bdsJs_, &FormulaPanel::closedByButton, this, &CalculatorWindow::panelClosed);
+    return bdsJs_;
+}
+
+TaxPanel* CalculatorWindow::taxPanel() {
+    if (grsdsPanel_) return grsdsPanel_;
+    grsdsPanel_ = new TaxPanel(calc_, this);
+    connect(grsdsPanel_, &TaxPanel::closedByButton, this, &CalculatorWindow::panelClosed);
+    loadTaxPanelFields(calc_.settings().taxBase, calc_.settings().taxDeductions);
+    return grsdsPanel_;
 }
 
 // The calculator has read the fields' values and stored what a first start
@@ -43,25 +57,25 @@ void CalculatorWindow::loadTaxPanelFields(const std::string& base, const std::st
 
 void CalculatorWindow::openFormulaPanel() {
     keyPreview_ = false;
-    bdsJs_->open(QGuiApplication::clipboard()->text());
+    formulaPanel()->open(QGuiApplication::clipboard()->text());
 }
 
 void CalculatorWindow::openTaxPanel() {
     keyPreview_ = false;
-    grsdsPanel_->open();
+    taxPanel()->open();
 }
 
 // With both panels open, closing one leaves the other's fields to the keys.
 void CalculatorWindow::panelClosed() {
-    keyPreview_ = bdsJs_->isHidden() && grsdsPanel_->isHidden();
+    keyPreview_ = (!bdsJs_ || bdsJs_->isHidden()) && (!grsdsPanel_ || grsdsPanel_->isHidden());
 }
 
 void CalculatorWindow::showConstantsTable(bool visible) {
     if (visible) {
-        girdCs_->move(ConstantsGrid::kShownAt);
+        constantsGrid()->move(ConstantsGrid::kShownAt);
         girdCs_->show();
         girdCs_->raise();
-    } else {
+    } else if (girdCs_) {
         girdCs_->hide();
     }
 }

@@ -9,14 +9,20 @@
 namespace orv {
 
 void CalculatorWindow::buildSettingsPanel() {
-    panel1_ = new SettingsPanel(calc_, this);
-    connect(panel1_, &SettingsPanel::stayOnTopChanged, this, &CalculatorWindow::stayOnTopClicked);
     connect(menuItems_.value(QStringLiteral("N12")), &QAction::triggered, this,
             &CalculatorWindow::openSettingsPanel);
 }
 
-void CalculatorWindow::openSettingsPanel() {
+SettingsPanel* CalculatorWindow::settingsPanel() {
+    if (panel1_) return panel1_;
+    panel1_ = new SettingsPanel(calc_, this);
+    connect(panel1_, &SettingsPanel::stayOnTopChanged, this, &CalculatorWindow::stayOnTopClicked);
     panel1_->showSettings(stayOnTop_);
+    return panel1_;
+}
+
+void CalculatorWindow::openSettingsPanel() {
+    settingsPanel()->showSettings(stayOnTop_);
     panel1_->open();
 }
 

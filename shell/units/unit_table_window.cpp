@@ -1,5 +1,6 @@
 #include "shell/units/unit_table_window.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include "shell/widgets/look.h"
 #include "shell/widgets/qt_text.h"
 #include "shell/widgets/unit_grid.h"
+#include "shell/window/screen_fit.h"
 #include "tools/unit_table.h"
 
 namespace orv {
@@ -37,6 +39,7 @@ QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QC
 
 UnitTableWindow::UnitTableWindow(Calculator& calc, const QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
       calc_(calc),
       units_(calc.units()),
       state_(calc.state()) {
@@ -61,8 +64,6 @@ UnitTableWindow::UnitTableWindow(Calculator& calc, const QWidget* mainWindow)
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_->setWidget(buildCanvas());
-    styleScrollBar();
 
     move(mainWindow->pos() + kOffsetFromMainWindow);
     show();
@@ -73,14 +74,20 @@ QWidget* UnitTableWindow::buildCanvas() {
     canvas->setAutoFillBackground(true);
     canvas->setFixedSize(kGridRect.right() + 1, kGridRect.bottom() + 1);
 
-    // The title twice, the yellow one over a shadow one pixel down and right.
+    // The yellow title over its shadow one pixel down and right: one label
+    // that draws both, so a screen reader hears the title once.
     const QString title = QStringLiteral("常用单位(度量衡)换算表");
-    addLabel(canvas, title, {18, 4}, 16, palette().color(QPalette::Dark));
-    addLabel(canvas, title, {17, 3}, 16, kYellow);
+    QLabel* heading = addLabel(canvas, title, {17, 3}, 16, kYellow);
+    auto* shadow = new QGraphicsDropShadowEffect(heading);
+    shadow->setBlurRadius(0);
+    shadow->setOffset(1, 1);
+    shadow->setColor(palette().color(QPalette::Dark));
+    heading->setGraphicsEffect(shadow);
     buildNotes(canvas);
 
     grid_ = new UnitGrid(units_, state_, canvas);
     grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setAccessibleName(title);
     grid_->setGeometry(kGridRect);
     grid_->setFont(songFont(12));
     grid_->horizontalHeader()->setFont(songFont(12));
@@ -106,13 +113,36 @@ void UnitTableWindow::styleScrollBar() {
                            .arg(kSkyBlue.name()));
 }
 
+// The grid, its titles and their Song font are made when the table is first
+// opened: the show of its own creation, closed again before the calculator
+// appears, makes nothing.
+void UnitTableWindow::ensureContents() {
+    if (grid_) return;
+    scrollArea_->setWidget(buildCanvas());
+    styleScrollBar();
+}
+
+UnitGrid* UnitTableWindow::grid() {
+    ensureContents();
+    return grid_;
+}
+
+QScrollArea* UnitTableWindow::scrollArea() {
+    ensureContents();
+    return scrollArea_;
+}
+
 void UnitTableWindow::showEvent(QShowEvent* event) {
+    // Opened beside the calculator, wherever that is: never off the screen,
+    // where a window without a border could not be moved back.
+    keepOnScreen(this);
     QWidget::showEvent(event);
+    if (mainWindow_->isVisible()) ensureContents();
     refresh();
 }
 
 void UnitTableWindow::refresh() {
-    if (!isVisible()) return;
+    if (!isVisible() || !grid_) return;
     for (int column = 0; column < UnitTable::kColumns; ++column) {
         const std::vector<std::string>& texts = units_.cells(column);
         for (int row = 1; row <= UnitTable::kMaxUnitRows; ++row) {
@@ -126,7 +156,7 @@ void UnitTableWindow::refresh() {
 }
 
 void UnitTableWindow::resetColumnWidths() {
-    grid_->resetColumnWidths();
+    grid()->resetColumnWidths();
 }
 
 void UnitTableWindow::gridSelectCell(int column, int row) {

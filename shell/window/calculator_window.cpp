@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstring>
 
-#include "face/face_layout.h"
+#include "history/state_dir.h"
 #include "settings/setup_keys.h"
 #include "shell/beneath/window_beneath.h"
 #include "shell/face/face_accessibility.h"
@@ -56,6 +56,17 @@ QString hintText(std::string_view hint) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+constexpr const char* kSettingsNotOursNotice =
+    "设置文件大于1MB, 不是本程序的文件: 未改动, 本次设置不会保存";
+
+// The keyboard's way to a key's right button, as a last line of its hint.
+QString keyboardHint(std::string_view key) {
+    const std::string_view does = rightButtonFunction(key);
+    if (does.empty()) return {};
+    return QStringLiteral("\n键盘: Tab 选中此键, 空格按下, Shift+空格为右键(%1)")
+        .arg(QString::fromUtf8(does.data(), static_cast<qsizetype>(does.size())));
+}
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
@@ -63,8 +74,10 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       calc_(port_),
       systemDir_(systemDir()),
       settingsFile_(
-          (systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString()) {
+          (systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString()),
+      historyFile_(stateFilePath(kHistoryFileName)) {
     initResources();
+    installFaceAccessibility();
     setObjectName(QStringLiteral("computer_kov"));
     setWindowTitle(QStringLiteral("Orvanta"));
     // The face covers everything that is visible: nothing to erase beneath it.
@@ -77,6 +90,9 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     // the window floats instead of filling a tile.
     setFixedSize(kWindowWidth, kWindowHeight);
     move(kWindowLeft, kWindowTop);
+    // The design place where the face fits; a small or scaled screen moves
+    // it in.
+    keepFaceOnScreen();
     voice_ = new VoicePlayer(this);
     beneath_ = std::make_unique<WindowBeneath>(*this, calc_, [this] { return stayOnTop_; });
 
@@ -86,14 +102,20 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     buildMenus();
     buildPanels();
     buildSettingsPanel();
+    buildClipboardAndHistoryItems();
 
     firstShowDone_ = false;
     buildTrayIcon();
     applyWindowFlags();
-    keys_.value(QStringLiteral("k_shl"))->setToolTip(hintText(kShiftLeftHint));
-    keys_.value(QStringLiteral("k_shr"))->setToolTip(hintText(kShiftRightHint));
+    keys_.value(QStringLiteral("k_shl"))
+        ->setToolTip(hintText(kShiftLeftHint) + keyboardHint("k_shl"));
+    keys_.value(QStringLiteral("k_shr"))
+        ->setToolTip(hintText(kShiftRightHint) + keyboardHint("k_shr"));
+    orderTabStops();
     loadSettings();
+    loadHistory();
     loadPictures();
+    restoreWindowPlaces();
     calc_.zeroDisplayValue();
     describeFace(*this);
     updateDisplayReading();
@@ -121,7 +143,7 @@ void CalculatorWindow::buildKeys() {
         auto* box = new PictureBox(name, this);
         box->setGeometry(toRect(key.rect));
         box->setCursor(Qt::PointingHandCursor);
-        box->setToolTip(hintText(key.hint));
+        box->setToolTip(hintText(key.hint) + keyboardHint(key.name));
         connect(box, &PictureBox::mousePressed, this,
                 [this, name](Qt::MouseButton button, QPoint) { pictureKeyPressed(name, button); });
         connect(box, &PictureBox::mouseReleased, this,
@@ -186,20 +208,8 @@ void CalculatorWindow::buildDisplay() {
 // FormCreate's reading of the settings: the calculator takes every value and
 // stores again what its controls would; the menu and the panel show them.
 void CalculatorWindow::loadSettings() {
-    if (settingsFile_.notOurs()) {
-        // Said once: its writes are then skipped without a warning each.
-        const QString path = QString::fromStdString(settingsFile_.path());
-        QTimer::singleShot(0, this, [this, path] {
-            QMessageBox::warning(this, QStringLiteral("Orvanta"),
-                                 QStringLiteral("设置文件大于 1 MB，不是本程序的设置文件:\n%1\n"
-                                                "本次运行使用默认设置，设置的改变不会保存。")
-                                     .arg(path));
-        });
-    }
     calc_.loadSetup(setup::readSetup(settingsFile_.read()));
     syncDisplayMenu();
-    loadTaxPanelFields(calc_.settings().taxBase, calc_.settings().taxDeductions);
-    panel1_->showSettings(stayOnTop_);
 }
 
 QImage CalculatorWindow::decodePicture(const QString& name) {
@@ -296,7 +306,15 @@ void CalculatorWindow::firstShow() {
     if (unitTableWindow_) unitTableWindow_->close();
     readBannerLine();
     calc_.start();
+    if (!historyFile_.usable()) calc_.historyInMemoryOnly();
     keyPreview_ = true;
+    // The keyboard starts with the window itself, not with its first tab
+    // stop: no key is marked until Tab is pressed.
+    setFocus(Qt::OtherFocusReason);
+    // Said once, where the banner would be: the file is left alone, its
+    // writes are skipped without a warning each, and the next key brings
+    // the banner back.
+    if (settingsFile_.notOurs()) calc_.setFormulaLine(kSettingsNotOursNotice);
 }
 
 void CalculatorWindow::readBannerLine() {
@@ -312,6 +330,7 @@ void CalculatorWindow::readBannerLine() {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    keepWindowPlaces();
     if (trayIcon_) trayIcon_->hide();
     QWidget::closeEvent(event);
     emit closed();

@@ -12,11 +12,15 @@
 #include "engine/calculator.h"
 #include "face/face_drag.h"
 #include "face/key_map.h"
+#include "history/history_file.h"
 #include "settings/settings_file.h"
+#include "shell/face/face_accessibility.h"
 #include "shell/face/picture_set.h"
+#include "shell/window/window_places.h"
 #include "shell/window/window_port.h"
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QSystemTrayIcon;
@@ -25,6 +29,7 @@ namespace orv {
 
 class ConstantsGrid;
 class FormulaPanel;
+class HistoryPanel;
 class LcdWidget;
 class PictureBox;
 class TaxPanel;
@@ -50,7 +55,10 @@ public:
     void setHelpWindow(QWidget* help) { helpWindow_ = help; }
     // The unit-conversion window, moved along with the face and closed by the
     // small window.
-    void setUnitTableWindow(QWidget* window) { unitTableWindow_ = window; }
+    void setUnitTableWindow(QWidget* window) {
+        unitTableWindow_ = window;
+        restoreUnitTablePlace();
+    }
     // The unit-table key: its press and its left-button release.
     void unitTableKeyPressed();
     void unitTableKeyReleased();
@@ -83,7 +91,9 @@ public:
     void stayOnTopClicked(bool checked);
     // The settings panel: the menu item opens it.
     void openSettingsPanel();
-    SettingsPanel* settingsPanel() const { return panel1_; }
+    // Each panel is made when first opened (or first asked for here): a
+    // start leaves them and their Song font unloaded.
+    SettingsPanel* settingsPanel();
     bool stayOnTop() const { return stayOnTop_; }
     bool miniWindowOn() const { return miniWindowOn_; }
     const DragState& dragState() const { return drag_; }
@@ -95,10 +105,23 @@ public:
     // income-tax panel and the constants grid.
     void openFormulaPanel();
     void openTaxPanel();
-    FormulaPanel* formulaPanel() const { return bdsJs_; }
-    TaxPanel* taxPanel() const { return grsdsPanel_; }
-    ConstantsGrid* constantsGrid() const { return girdCs_; }
+    FormulaPanel* formulaPanel();
+    TaxPanel* taxPanel();
+    ConstantsGrid* constantsGrid();
     QMenu* trayMenu() const { return trayPopMenu_; }
+
+    // Copy, paste and the history of results (clipboard_history.cpp): the
+    // display menu's items and their keys.
+    void copyItemClick();
+    void pasteItemClick();
+    void historyItemClick();
+    // Made when first opened.
+    HistoryPanel* historyPanel() const { return historyPanel_; }
+    const HistoryFile& historyFile() const { return historyFile_; }
+
+    // Where the windows were (window_memory.cpp): kept on every move that
+    // ends, on entering or leaving the small window and at the end.
+    void keepWindowPlaces();
 
     // Cuts the window to the calculator's outline (shape(Image1)).
     void shape();
@@ -109,6 +132,11 @@ public:
     void usePictureSet(const PictureSet& pictures);
     // The set the window's screen asks for, put to use.
     void pickPictureSet();
+
+    // Keyboard ways to what the mouse reaches (keyboard_reach.cpp): the
+    // display's menu opened at the display, and Esc on an open panel.
+    void openDisplayMenu();
+    bool closeOpenPanel();
 
     // A lamp's picture control.
     PictureBox* lampControl(Lamp lamp) const { return lamps_[static_cast<size_t>(lamp)]; }
@@ -135,6 +163,13 @@ private:
     void loadSettings();
     void buildPanels();
     void loadTaxPanelFields(const std::string& base, const std::string& deductions);
+    void buildClipboardAndHistoryItems();
+    void loadHistory();
+    // A key of the window's own commands (command_keys.h); false for any other key.
+    bool runWindowCommand(int virtualKey, KeyModifiers modifiers);
+    void toggleHistoryPanel();
+    void restoreWindowPlaces();
+    void restoreUnitTablePlace();
     // Key preview is on again once no panel that is typed into is open.
     void panelClosed();
     void loadPictures();
@@ -144,6 +179,7 @@ private:
     void refineOutline();
     // The display's text for screen readers: shown text and lit lamps.
     void updateDisplayReading();
+    bool divisionErrorShown() const;
 
     // First show.
     void firstShow();
@@ -155,6 +191,10 @@ private:
     // will not come, so every key shows its released picture now.
     void releaseHeldKeys();
     bool isFirstKeyReceiver(QObject* watched) const;
+    bool keyboardReach(QKeyEvent* key, bool press);
+    bool pressFocusedControl(QKeyEvent* key, bool press);
+    // Tab and Shift+Tab go through the face's controls row by row.
+    void orderTabStops();
     void syncDisplayMenu();
     void restoreFromTray();
     void reassertStayOnTop();
@@ -179,6 +219,8 @@ private:
     WriteFailure writeSetting(const std::string& key, const std::string& value);
     void showConstantsTable(bool visible);
     void showDialPicture(int base);
+    bool storeHistoryEntry(const HistoryEntry& entry);
+    bool clearStoredHistory();
     void unitTableChanged();
     void refreshUnitTableWindow();
 
@@ -191,6 +233,9 @@ private:
     // Keys held down that were taken by their typed "*" or "/", by scan code:
     // their release restores the operator key even when Shift went up first.
     QHash<quint32, int> typedOperatorKeys_;
+    // The button a Space press on a focused key stands for, until its release.
+    Qt::MouseButton spaceButton_ = Qt::LeftButton;
+    bool escapeClosedPanel_ = false;
     bool stayOnTop_ = true;
     bool miniWindowOn_ = false;
     bool faceDragging_ = false;
@@ -217,6 +262,7 @@ private:
     PictureBox* image7_ = nullptr;
     PictureBox* image8_ = nullptr;
     LcdWidget* screenFont_ = nullptr;
+    DisplayReading displayReading_;
     QLineEdit* showGs_ = nullptr;
     QHash<QString, PictureBox*> keys_;
     std::array<PictureBox*, static_cast<size_t>(Lamp::Count)> lamps_{};
@@ -234,6 +280,11 @@ private:
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> unitTableWindow_;
+
+    HistoryFile historyFile_;
+    HistoryPanel* historyPanel_ = nullptr;
+    QString windowPlacesPath_;
+    WindowPlaces places_;
 };
 
 }  // namespace orv

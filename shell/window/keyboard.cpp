@@ -9,6 +9,7 @@
 namespace orv {
 
 void CalculatorWindow::keyPressed(int virtualKey, KeyModifiers modifiers) {
+    if (runWindowCommand(virtualKey, modifiers)) return;
     const bool hexMode = calc_.state().radixMode == Radix::Hex;
     for (const KeyDownCall& call :
          keyDownCalls(virtualKey, modifiers, hexMode, calc_.state().keepFormulaLine)) {
@@ -49,8 +50,10 @@ bool CalculatorWindow::isFirstKeyReceiver(QObject* watched) const {
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
     const bool release = event->type() == QEvent::KeyRelease;
-    if (!keyPreview_ || !(press || release) || !isFirstKeyReceiver(watched)) return false;
+    if (!(press || release) || !isFirstKeyReceiver(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (keyboardReach(key, press)) return true;
+    if (!keyPreview_) return false;
     int virtualKey = virtualKeyOf(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
     if (press) {
         const KeyModifiers modifiers = keyModifiersOf(key->modifiers());

@@ -160,7 +160,9 @@ void CalculatorWindow::faceMouseMoved(QPoint position) {
 }
 
 void CalculatorWindow::faceMouseReleased(Qt::MouseButton) {
+    const bool moved = faceDragging_;
     faceDragging_ = false;
+    if (moved) keepWindowPlaces();
 }
 
 void CalculatorWindow::applyRegion(const QRegion& region) {
@@ -180,6 +182,7 @@ void CalculatorWindow::displayClicked() {
                             kMiniWindowRect.height));
         miniWindowOn_ = true;
         if (unitTableWindow_) unitTableWindow_->close();
+        keepWindowPlaces();
         return;
     }
     shape();
@@ -187,6 +190,7 @@ void CalculatorWindow::displayClicked() {
     drag_ = DragState{};
     keepFaceOnScreen();
     if (unitTableWindow_) unitTableWindow_->move(pos() + QPoint(20, 20));
+    keepWindowPlaces();
 }
 
 // The small window may sit at a screen edge; the whole face it grows back
