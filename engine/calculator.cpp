@@ -48,6 +48,7 @@ void Calculator::speak(const std::string& code) {
 }
 
 void Calculator::errorPath() {
+    s_.evaluationFailed = true;
     speak("se");
     kov_play(kErrorText);
     s_.displayValue = 0;
@@ -77,6 +78,7 @@ void Calculator::showErrorBox(const std::string& text, const std::string& captio
 }
 
 void Calculator::divisionByZero() {
+    s_.evaluationFailed = true;
     resetToZero("0", kDivisionByZeroMessage);
     speak("se");
 }

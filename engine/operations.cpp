@@ -107,8 +107,10 @@ Real Calculator::computeArithmetic(bool& stopped) {
     const auto settled = stepWhileOperator(std::move(text), *this, limit);
     if (!settled) throw CalcFailure("the formula does not settle");
     // A step that changed nothing left its operator: the formula is invalid.
-    if (hasOperator(*settled)) return 0;
-    return parseNumber(*settled).value_or(0);
+    // So is a text that is no number (the evaluator's own failure text).
+    const auto value = hasOperator(*settled) ? std::nullopt : parseNumber(*settled);
+    if (!value) s_.evaluationFailed = true;
+    return value.value_or(0);
 }
 
 Real Calculator::computeDirect() {
@@ -242,6 +244,7 @@ void Calculator::shiftKey(PendingOp op, MouseButton button) {
 void Calculator::kdyMouseDown(MouseButton button) {
     if (button != MouseButton::Left) return;
     s_.equalsInProgress = true;
+    s_.evaluationFailed = false;
     enter();
     if (s_.nothingEvaluated) {
         if (!s_.entryText.empty())
