@@ -108,6 +108,22 @@ if bn_select_source_line && xs_poll 3000 bn_primary_is "12 34 56"; then
         fail "grabbing \"12 34 56\": the LCD shows \"$XS_LCD_TEXT\", expected 102"
     fi
     expect_in_front "after the grab"
+    # Another program's selection is not the terminal's: no Ctrl+C goes
+    # into the terminal (it would stop its program) and the display keeps
+    # its number, which the next digit then extends.
+    printf '999' | xclip -selection primary -loops 3 >/dev/null 2>&1 &
+    if xs_poll 3000 bn_primary_is 999; then
+        xs_click 291 48
+        xdotool key 5
+        if xs_wait_lcd "1025" 5000; then
+            echo "ok: another program's selection is not grabbed from the terminal"
+        else
+            fail "grab beside another program's selection: the LCD shows \"$XS_LCD_TEXT\", expected 1025"
+        fi
+        bn_source_running || fail "the grab stopped the terminal's program"
+    else
+        fail "xclip did not take the primary selection"
+    fi
 else
     fail "the second program did not select \"12 34 56\" (PRIMARY holds \"$(xclip -o -selection primary 2>/dev/null)\")"
 fi
