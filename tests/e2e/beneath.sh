@@ -169,5 +169,24 @@ seven
 expect_file "Chinese typed into a Qt editor" "$out" "1+2*3=人民币柒圆整"
 bn_stop_targets
 
+# --- No spare keycode left: the Chinese text is pasted, the clipboard kept ------
+out="$XS_TMP/xterm-no-keys.txt"
+bn_start_xterm "$out" || exit 1
+session
+for code in $(xmodmap -pke | awk '$3 == "=" && NF == 3 { print $2 }'); do
+    xmodmap -e "keycode $code = F35"
+done
+printf 'keep me' | xclip -selection clipboard -loops 5 >/dev/null 2>&1 &
+xs_poll 3000 bn_clipboard_is "keep me" || fail "xclip did not take the clipboard"
+bn_choose_form 3 || { fail "the output-form menu did not open"; exit 1; }
+seven
+expect_file "RMB capitals with every keycode taken" "$out" "人民币柒圆整"
+if xs_poll 3000 bn_clipboard_is "keep me"; then
+    echo "ok: the user's clipboard came back after the paste"
+else
+    fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\" after the paste"
+fi
+bn_stop_targets
+
 xs_process_alive "$XS_APP_PID" || fail "the calculator exited during the test"
 [ "$failures" -eq 0 ]

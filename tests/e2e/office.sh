@@ -203,7 +203,11 @@ pinyin_case() {
     keys Escape 2
     xs_click 103 356
     keys 7 0 Return
-    expect_cell "$plugin: 2^70 with Pinyin on" A1 "1.18059162071741E+21"
+    if xs_poll 15000 of_value_is A1 1.18059162071741e+21; then
+        echo "ok: $plugin: 2^70 with Pinyin on arrived as 1.18059162071741E21"
+    else
+        fail "$plugin: 2^70 with Pinyin on: A1 holds \"$(of_cell A1)\""
+    fi
     keys Escape 1 2 3 4 5 6 7 8 Return
     expect_cell "$plugin: 12345678 with Pinyin on" A2 12345678
     if xs_poll 3000 bn_clipboard_is "keep me"; then

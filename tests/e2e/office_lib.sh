@@ -79,8 +79,10 @@ of_stop() {
 # of_cell NAME: prints the text a cell shows.
 of_cell() { "${OF_UNO[@]}" "$OF_PIPE" cells "$1"; }
 of_cell_is() { [ "$(of_cell "$1")" = "$2" ]; }
+of_value_is() { [ "$("${OF_UNO[@]}" "$OF_PIPE" value "$1")" = "$2" ]; }
 of_text() { "${OF_UNO[@]}" "$OF_PIPE" text; }
-of_text_is() { [ "$(of_text)" = "$1" ]; }
+# The whole text, its trailing line breaks included, is TEXT.
+of_text_is() { [ "$(of_text && printf '|')" = "$1|" ]; }
 
 # of_start_input_method: a session bus and fcitx5 with Pinyin as its input
 # method; programs started after it use it (GTK, Qt and XIM).

@@ -4,6 +4,7 @@ end-to-end tests (LibreOffice started with --accept="pipe,name=NAME;urp;").
 
   office_uno.py PIPE ready             exits 0 once a document is loaded and shown
   office_uno.py PIPE cells A1 A2 ...   prints each cell's content (its text, or its number in full) a line each
+  office_uno.py PIPE value A1          prints a cell's number (Python's shortest form)
   office_uno.py PIPE put A1 TEXT       writes TEXT into a cell (as if typed)
   office_uno.py PIPE select A1:C1      selects a cell or range, as a user's click or drag
   office_uno.py PIPE text              prints a text document's whole text
@@ -51,6 +52,8 @@ def main():
     if what == "cells":
         for name in args:
             print(sheet(doc).getCellRangeByName(name).getFormula())
+    elif what == "value":
+        print(repr(sheet(doc).getCellRangeByName(args[0]).getValue()))
     elif what == "put":
         sheet(doc).getCellRangeByName(args[0]).setFormula(args[1])
     elif what == "select":
