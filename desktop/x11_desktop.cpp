@@ -172,12 +172,13 @@ private:
         std::optional<std::string> copied;
         {
             x11::SelectionServer placeholder(x_, saved.value_or(""));
-            if (!placeholder.own(x_.atoms.clipboard) || !focus(target)) return std::nullopt;
-            host.setKeepFormulaLine(true);
-            chord("ctrl+c", &placeholder);
-            host.setKeepFormulaLine(false);
-            placeholder.serve(Clock::now() + kCopyLimit, std::numeric_limits<int>::max());
-            if (!placeholder.ownsAny()) copied = host.clipboardText();
+            if (placeholder.own(x_.atoms.clipboard) && focus(target)) {
+                host.setKeepFormulaLine(true);
+                chord("ctrl+c", &placeholder);
+                host.setKeepFormulaLine(false);
+                placeholder.serve(Clock::now() + kCopyLimit, std::numeric_limits<int>::max());
+                if (!placeholder.ownsAny()) copied = host.clipboardText();
+            }
         }
         putBackClipboard(saved, host);
         return copied;
