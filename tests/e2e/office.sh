@@ -64,16 +64,24 @@ session() {
     printf '[Setup]\nDevice_sound=0\nDevice_AutoCopyTo=1\nDevice_input_enter=1\n' \
         >"$XS_TMP/system/Numbrel.ini"
     printf '%s\n' "$@" >>"$XS_TMP/system/Numbrel.ini"
+    KEYS_AT_START=$(xmodmap -pke)
     xs_launch "$binary"
     xs_wait_window 20000 || exit 1
     xs_window_origin || exit 1
-    xs_poll 5000 xs_focused || xs_focus || exit 1
+    # In front, with the office program next below it, and drawn.
+    xs_poll 5000 bn_calculator_in_front || xs_focus || exit 1
+    xs_wait_lcd "0." 10000 || exit 1
 }
 
-# keys KEY...: keys typed on the calculator (xdotool names).
+# keys KEY...: keys typed on the calculator (xdotool names), each once the
+# calculator has the keyboard: a key typed while the office program still
+# holds the focus would land in its cell.
 keys() {
-    xs_poll 5000 xs_focused || xs_focus || return 1
-    xdotool key --delay 30 "$@"
+    local key
+    for key in "$@"; do
+        xs_poll 5000 xs_focused || xs_focus || return 1
+        xdotool key "$key"
+    done
 }
 
 # The equals key as a person presses it: the main Enter held 120 ms.
@@ -90,13 +98,15 @@ equals_key_released() {
         [ "$(/usr/bin/compare -metric AE "$XS_TMP/kdy-screen.ppm" "$XS_TMP/kdy-face.ppm" null: 2>&1)" = 0 ]
 }
 
-# A clean exit gives every borrowed keycode its empty mapping back.
-no_borrowed_keys() { ! xmodmap -pke | grep -q 'U4EBA\|U58F9\|UFFE5'; }
+# A clean exit gives every borrowed keycode its empty mapping back: the
+# keyboard map is the one the calculator found at its start.
+keys_as_found() { [ "$(xmodmap -pke)" = "$KEYS_AT_START" ]; }
 
 close_calculator() {
     # Once a key clears the display the send is over and the calculator idle.
     keys Escape && xs_wait_lcd "0." 5000 || return 1
-    xdotool key alt+F4
+    # As the window manager's close button does.
+    /usr/bin/python3 "$here/wm_close.py" "$XS_WID"
     xs_poll 10000 eval '! xs_process_alive "$XS_APP_PID"'
 }
 
@@ -136,11 +146,11 @@ cells_case() {
         keys Escape 1 2 3 4 5 6 7 8 Return
         expect_cell "$plugin: 12345678 in RMB capitals, session $run" "$cell" "$rmb_12345678"
         if ! close_calculator; then
-            fail "$plugin: the calculator did not close on Alt+F4"
-        elif xs_poll 5000 no_borrowed_keys; then
+            fail "$plugin: the calculator did not close when asked to"
+        elif xs_poll 5000 keys_as_found; then
             echo "ok: $plugin: the calculator's exit gave its borrowed keys back"
         else
-            fail "$plugin: borrowed keys left after the calculator's exit: $(xmodmap -pke | grep 'U[0-9A-F]\{4\}' | tr '\n' ' ')"
+            fail "$plugin: keys left changed after the calculator's exit: $(diff <(echo "$KEYS_AT_START") <(xmodmap -pke) | grep '^>' | tr '\n' ' ')"
         fi
         session
     done
