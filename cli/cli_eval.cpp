@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/stderr_eval_host.h"
 #include "formula/panel.h"
+#include "settings/banner_text.h"
 
 namespace orv::cli {
 namespace {
@@ -42,7 +43,9 @@ int runEval(const FormulaArguments& arguments) {
 
 int runStep(const FormulaArguments& arguments) {
     StderrEvalHost host(!arguments.radians);
-    std::cout << EvalFormula(arguments.formula, true, host) << '\n';
+    // The step keeps bytes it cannot read; the line written is UTF-8 all
+    // the same, as every JSON line is.
+    std::cout << utf8Repaired(EvalFormula(arguments.formula, true, host)) << '\n';
     return 0;
 }
 

@@ -22,6 +22,9 @@ int runGrab(const GrabArguments& arguments) {
         std::cerr << kGrabErrorText << '\n';
         return kExitNoNumber;
     }
+    // The desktop goes on with a quotient of 0, but a script must not take
+    // that number for the selection's value (the message is on stderr).
+    if (host.divisionsByZero > 0) return kExitNoNumber;
     std::cout << *run.formula << '\n';
     if (run.evaluation.outcome == GrabOutcome::Empty) {
         std::cerr << "orvanta-cli grab: the formula reduced to nothing\n";

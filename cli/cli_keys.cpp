@@ -155,9 +155,11 @@ void addKeysCommand(CLI::App& app) {
     addCaptureOption(command, settings.captureMode);
     command.add_option("--clipboard", options->clipboard, "What the clipboard holds at the start")
         ->type_name("TEXT");
-    command.add_option("KEY", options->keys,
-                       "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
-                       "N3..N5, clip=TEXT, input_hand, panel=FORMULA");
+    command
+        .add_option("KEY", options->keys,
+                    "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
+                    "N3..N5, clip=TEXT, input_hand, panel=FORMULA")
+        ->required();
 }
 
 }  // namespace orv::cli

@@ -45,10 +45,6 @@ void printTable(const UnitTable& table) {
 int runConvert(const ConvertArguments& arguments) {
     UnitTable table;
     for (const std::string& choice : arguments.mainUnits) applyMainUnit(table, choice);
-    if (!parseNumber(arguments.number)) {
-        std::cerr << "orvanta-cli convert: '" << arguments.number << "' is not a number\n";
-        return kExitNoNumber;
-    }
     table.refreshAll(arguments.number);
     printTable(table);
     return 0;
@@ -61,10 +57,10 @@ struct TaxArguments {
 };
 
 // The panel reads a field that is no number as 0; on the command line it is
-// a mistake worth naming.
-std::string checkedAmount(const std::string& text) {
-    if (!taxFieldAmount(text)) failUsage("'" + text + "' is not a number");
-    return text;
+// a mistake worth naming. A number the tax cannot be computed on is no
+// mistake of use: the command then gives no number (exit 1).
+void checkNumber(const std::string& text) {
+    if (!parseNumber(text)) failUsage("'" + text + "' is not a number");
 }
 
 int runTax(const TaxArguments& arguments) {
@@ -91,20 +87,18 @@ void addToolCommands(CLI::App& app) {
         .add_option("--main", convert->mainUnits, "Make unit row ROW the main unit of column COL")
         ->type_name("COL=ROW")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    convertCommand.add_option("NUMBER", convert->number, "The number")->required();
+    convertCommand.add_option("NUMBER", convert->number, "The number")
+        ->required()
+        ->each(checkNumber);
 
     auto tax = std::make_shared<TaxArguments>();
     CLI::App& taxCommand =
         addSubcommand(app, "tax", "SALARY [BASE [OTHER]]",
                       "Print the pay after tax and the tax (BASE defaults to 1600, OTHER to 0)",
                       [tax] { return runTax(*tax); });
-    taxCommand.add_option("SALARY", tax->salary, "The salary")
-        ->required()
-        ->each([](const std::string& text) { checkedAmount(text); });
-    taxCommand.add_option("BASE", tax->base, "The tax-free base")
-        ->each([](const std::string& text) { checkedAmount(text); });
-    taxCommand.add_option("OTHER", tax->other, "Other deductions")
-        ->each([](const std::string& text) { checkedAmount(text); });
+    taxCommand.add_option("SALARY", tax->salary, "The salary")->required()->each(checkNumber);
+    taxCommand.add_option("BASE", tax->base, "The tax-free base")->each(checkNumber);
+    taxCommand.add_option("OTHER", tax->other, "Other deductions")->each(checkNumber);
 }
 
 }  // namespace orv::cli

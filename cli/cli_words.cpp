@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "number/number_text.h"
 #include "number/real.h"
 #include "words/chinese_words.h"
 
@@ -28,8 +29,12 @@ struct WordsArguments {
 
 int runWords(const WordsArguments& arguments) {
     // Numbers may start with "-", so only "--" marks a misplaced option.
-    for (const std::string& number : arguments.numbers)
-        if (number.starts_with("--")) failUsage("unknown option '" + number + "'");
+    for (const std::string& number : arguments.numbers) {
+        if (number.starts_with("--") && !parseNumber(number.substr(1)))
+            failUsage("unknown option '" + number + "'");
+        // Checked before any line is written: a usage error prints nothing.
+        if (!parseNumber(number)) failUsage("'" + number + "' is not a number");
+    }
 
     // Every number gets its try, so one bad number does not hide the others'
     // results; each failure is named on stderr.
@@ -40,7 +45,7 @@ int runWords(const WordsArguments& arguments) {
             std::cout << *words << '\n';
         } else {
             std::cerr << "orvanta-cli words: no wording for '" << number
-                      << "' (not a number, or 10^18 and beyond)\n";
+                      << "' (10^18 and beyond)\n";
             status = kExitNoNumber;
         }
     }

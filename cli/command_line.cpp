@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -57,7 +58,11 @@ void markOperands(const CLI::App& command, std::vector<std::string>& args, std::
     for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--") return;
-        if (arg.starts_with("--")) {
+        // No option name starts with a digit or a point: "--5" is an operand
+        // (a number that is no number, as the subcommand will say).
+        const bool numberLike = arg.size() > 2 && arg.starts_with("--") &&
+                                (std::isdigit(static_cast<unsigned char>(arg[2])) || arg[2] == '.');
+        if (arg.starts_with("--") && !numberLike) {
             const CLI::Option* option = command.get_option_no_throw(arg);
             if (option && option->get_items_expected_min() > 0) ++i;  // its value
             continue;

@@ -1,5 +1,6 @@
 #include "desktop/calculator_entry.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,30 +71,74 @@ std::string readFile(const fs::path& path, bool& ok) {
     return text.str();
 }
 
-// Writes beside the target and renames over it, so a failed write never
-// leaves half an entry. Empty on success, else the reason.
+// The mode a new file gets: the one of the file it replaces, else the usual.
+mode_t modeFor(const fs::path& replaced) {
+    struct stat old {};
+    if (::lstat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Writes a new file of its own name beside the target (so nothing planted
+// under a fixed name is followed) and renames it over the target, so a failed
+// write never leaves half an entry. The name itself is replaced, never a file
+// it links to. Empty on success, else the reason.
 std::string writeFileAtomically(const fs::path& path, const std::string& text) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) return error.message();
-    const fs::path temporary = path.string() + ".orvanta-new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return std::strerror(errno);
-        out << text;
-        out.flush();
-        if (!out) {
-            const std::string reason = std::strerror(errno);
-            fs::remove(temporary, error);
-            return reason;
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return std::strerror(errno);
+    bool ok = writeAll(fd, text) && ::fchmod(fd, modeFor(path)) == 0 && ::fsync(fd) == 0;
+    int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return {};
+    if (ok) reason = errno;
+    ::unlink(temporary.c_str());
+    return std::strerror(reason);
+}
+
+// Whether this program wrote the file at `path` (it marks its overrides).
+bool writtenByUs(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_symlink(path, error) || !fs::is_regular_file(path, error)) return false;
+    bool ok = false;
+    const std::string text = readFile(path, ok);
+    return ok && text.find(std::string("\n") + std::string(kOwnMark) + "\n") != std::string::npos;
+}
+
+// Keeps the user's own file (or link) under a name of its own before it is
+// replaced: a second name for the same file, so its content, mode and owner
+// stay exactly as they were. Empty when there was nothing to keep or it
+// could not be kept (`failure` then says why).
+std::string keepUsersFile(const fs::path& path, std::string& failure) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)) || writtenByUs(path)) return {};
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        std::string saved = path.string() + std::string(kSavedSuffix);
+        if (attempt > 1) saved += "." + std::to_string(attempt);
+        if (::link(path.c_str(), saved.c_str()) == 0) return saved;
+        if (errno != EEXIST) {
+            failure = std::strerror(errno);
+            return {};
         }
     }
-    fs::rename(temporary, path, error);
-    if (error) {
-        const std::string reason = error.message();
-        fs::remove(temporary, error);
-        return reason;
-    }
+    failure = "too many saved copies";
     return {};
 }
 
@@ -179,6 +224,7 @@ std::string overrideEntryText(std::string_view entry, std::string_view program) 
     auto finishMain = [&] {
         text += "Exec=" + execValue(program) + "\n";
         text += "X-KDE-Shortcuts=" + std::string(kHotKey) + "\n";
+        text += std::string(kOwnMark) + "\n";
     };
     size_t start = 0;
     while (start < entry.size()) {
@@ -229,21 +275,34 @@ Replacement replaceSystemCalculator(const XdgDirectories& directories, std::stri
         return result;
     }
     const fs::path entryPath(result.entryPath);
-    result.overridePath =
-        (fs::path(directories.dataHome) / "applications" / entryPath.filename()).string();
+    const fs::path overridePath =
+        fs::path(directories.dataHome) / "applications" / entryPath.filename();
+    result.overridePath = overridePath.string();
     bool readOk = false;
     const std::string entry = readFile(entryPath, readOk);
-    std::string failure =
-        readOk ? writeFileAtomically(result.overridePath, overrideEntryText(entry, program))
-               : "无法读取 " + result.entryPath;
+    std::string failure = readOk ? std::string() : "无法读取 " + result.entryPath;
+    std::error_code linkError;
+    const bool wasLink = fs::is_symlink(overridePath, linkError);
+    if (failure.empty()) result.savedPath = keepUsersFile(overridePath, failure);
+    if (failure.empty())
+        failure = writeFileAtomically(overridePath, overrideEntryText(entry, program));
     if (!failure.empty()) {
+        // The user's file is still in place: the second name is not needed.
+        if (!result.savedPath.empty()) ::unlink(result.savedPath.c_str());
+        result.savedPath.clear();
         result.outcome = ReplaceOutcome::WriteFailed;
         result.message = "替换失败! 无法写入 " + result.overridePath + " (" + failure + ")";
         return result;
     }
     result.outcome = ReplaceOutcome::Replaced;
-    result.message = std::string(kReplacedText) + "\n\n已写入 " + result.overridePath +
-                     "\n(删除此文件即可恢复系统自带的计算器)";
+    result.message = std::string(kReplacedText) + "\n\n已写入 " + result.overridePath;
+    if (result.savedPath.empty()) {
+        result.message += "\n(删除此文件即可恢复系统自带的计算器)";
+    } else {
+        result.message += std::string("\n原有的") + (wasLink ? "链接" : "文件") +
+                          "不是本程序写的, 已保存为 " + result.savedPath + "\n(要恢复它, 把 " +
+                          result.savedPath + " 改名为 " + result.overridePath + ")";
+    }
     if (!desktopReadsHotKeys)
         result.message += "\n\n当前桌面不从启动项读取快捷键, 请在系统的键盘设置中把 " +
                           std::string(kHotKey) + " 指定给它.";

@@ -35,6 +35,11 @@ std::string overrideEntryText(std::string_view entry, std::string_view program);
 
 inline constexpr std::string_view kHotKey = "Ctrl+Alt+C";
 inline constexpr std::string_view kReplacedText = "替换成功!";
+// The line that marks an override as this program's own: any other file in
+// its place is the user's and is kept before it is replaced.
+inline constexpr std::string_view kOwnMark = "X-Orvanta-Override=true";
+// Appended to the name of the user's own file when it is kept.
+inline constexpr std::string_view kSavedSuffix = ".orvanta-saved";
 
 enum class ReplaceOutcome { Replaced, NoCalculator, WriteFailed };
 
@@ -42,6 +47,7 @@ struct Replacement {
     ReplaceOutcome outcome = ReplaceOutcome::NoCalculator;
     std::string entryPath;     // the entry found
     std::string overridePath;  // the file written (or that could not be)
+    std::string savedPath;     // where the user's own file in its place was kept, if any
     std::string message;       // what the user is told
 };
 

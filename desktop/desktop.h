@@ -37,6 +37,11 @@ public:
     virtual std::optional<std::string> clipboardText() = 0;
     // The primary selection's text (X11); nullopt when it cannot be read.
     virtual std::optional<std::string> selectionText() = 0;
+    // Whether one of the calculator's own windows holds the primary selection
+    // or the clipboard: only the calculator itself can read those then (its
+    // windows answer no one while a grab runs).
+    virtual bool ownsSelection() = 0;
+    virtual bool ownsClipboard() = 0;
     // Puts the text on the clipboard, owned by the calculator from now on.
     virtual void setClipboardText(const std::string& text) = 0;
     // Waits; with runEvents the calculator's pending window events run meanwhile.

@@ -12,8 +12,10 @@
 #include "desktop/x11_keyboard.h"
 #include "desktop/x11_ping.h"
 #include "desktop/x11_selection.h"
+#include "desktop/x11_selection_read.h"
 #include "desktop/x11_typing.h"
 #include "desktop/x11_windows.h"
+#include "number/loop_limits.h"
 
 extern "C" {
 #include <xdo.h>
@@ -32,6 +34,8 @@ constexpr milliseconds kChordHold{50};
 constexpr milliseconds kChordSettle{50};
 // Whole mode prepares the clipboard this long after the text is composed.
 constexpr milliseconds kClipboardDelay{50};
+// How long the owner of a selection may take to hand over its text.
+constexpr milliseconds kSelectionReadLimit{1000};
 // How long a pasting program may take to ask for the text.
 constexpr milliseconds kPasteReadLimit{500};
 // Character mode waits this long, running the calculator's events, before
@@ -92,6 +96,9 @@ public:
         const auto target = findTargetWindow(context);
         GrabResult result;
         if (!target) {
+            // Nothing lies beneath to copy from: the user's selection,
+            // wherever it was made, is the only text there is.
+            if (XGetSelectionOwner(x_.display, XA_PRIMARY) != None) result.text = primaryText(host);
             bringBack(context);
             return result;
         }
@@ -101,7 +108,7 @@ public:
             // Ctrl+C would interrupt the terminal's program instead of
             // copying: only the terminal's own selection counts there.
             const Window owner = XGetSelectionOwner(x_.display, XA_PRIMARY);
-            if (x11::sameClient(x_, owner, window)) result.text = host.selectionText();
+            if (x11::sameClient(x_, owner, window)) result.text = primaryText(host);
         } else {
             // A selection elsewhere, or an old one of this program, is not
             // what the user points at now: the program copies what it has.
@@ -112,6 +119,21 @@ public:
     }
 
 private:
+    // The selection's text, read only one byte past the grab's limit: a
+    // selection of many megabytes would otherwise be read whole, keeping the
+    // window waiting, only to be refused. The calculator's own selection is
+    // read through the calculator.
+    template <class FromHost>
+    std::optional<std::string> takeText(Atom selection, bool ours, FromHost fromHost) {
+        if (ours) return fromHost();
+        return x11::readSelectionText(x_, selection, kGrabByteLimit + 1,
+                                      Clock::now() + kSelectionReadLimit);
+    }
+
+    std::optional<std::string> primaryText(Host& host) {
+        return takeText(XA_PRIMARY, host.ownsSelection(), [&host] { return host.selectionText(); });
+    }
+
     // The focus, given directly: it is in place when the call returns, with
     // or without a window manager (which follows it).
     bool focus(Window window) {
@@ -177,7 +199,9 @@ private:
                 chord("ctrl+c", &placeholder);
                 host.setKeepFormulaLine(false);
                 placeholder.serve(Clock::now() + kCopyLimit, std::numeric_limits<int>::max());
-                if (!placeholder.ownsAny()) copied = host.clipboardText();
+                if (!placeholder.ownsAny())
+                    copied = takeText(x_.atoms.clipboard, host.ownsClipboard(),
+                                      [&host] { return host.clipboardText(); });
             }
         }
         putBackClipboard(saved, host);

@@ -245,4 +245,7 @@ private:
 std::span<const KeyEntry> entryAndOperatorKeys();
 std::span<const KeyEntry> scientificKeys();
 
+// The warning of a failed settings write: what failed, then why.
+std::string saveFailedText(WriteFailure why);
+
 }  // namespace orv

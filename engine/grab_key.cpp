@@ -6,9 +6,7 @@
 namespace orv {
 
 void Calculator::grabSelection(const std::string& selection) {
-    std::string_view text = selection;
-    if (text.size() > kGrabByteLimit) text = text.substr(0, kGrabByteLimit);
-    auto formula = buildGrabFormula(text, aggregationOperator(settings_.captureMode));
+    auto formula = buildGrabFormula(selection, aggregationOperator(settings_.captureMode));
     if (!formula) {
         setFormulaLine(kGrabErrorText);
         return;

@@ -5,6 +5,8 @@
 // own body instead of inheriting a silent default.
 #include <string>
 
+#include "settings/settings_file.h"
+
 namespace orv {
 
 // The display's indicator lamps, in the order the headless face lists them.
@@ -46,8 +48,9 @@ public:
     // The unit-conversion table's contents changed (the shell redraws it).
     virtual void unitTableChanged() = 0;
 
-    // Writes one settings key ("Setup" section); false when the write failed.
-    virtual bool writeSetting(const std::string& key, const std::string& value) = 0;
+    // Writes one settings key ("Setup" section); WriteFailure::None when it
+    // was written, else why not.
+    virtual WriteFailure writeSetting(const std::string& key, const std::string& value) = 0;
 
     // The constants table is shown (true) or hidden.
     virtual void showConstantsTable(bool visible) = 0;

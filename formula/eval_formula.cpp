@@ -85,13 +85,20 @@ struct Occurrence {
 };
 
 // The first occurrence of `name` whose argument holds no "(" before the next
-// ")"; none when every occurrence is nested or no ")" follows.
+// ")"; none when every occurrence is nested or no ")" follows. The next ")"
+// and "(" found for one occurrence still are the next for a later one until
+// it passes them, so the text is read once however deep the nesting.
 std::optional<Occurrence> innermostCall(const std::string& text, std::string_view name) {
+    std::size_t close = 0;
+    std::size_t open = 0;
+    bool searched = false;
     for (std::size_t at = text.find(name); at != npos; at = text.find(name, at + 1)) {
         const std::size_t argument = at + name.size();
-        const std::size_t close = text.find(')', argument);
+        if (!searched || close < argument) close = text.find(')', argument);
         if (close == npos) return std::nullopt;
-        if (text.find('(', argument) > close) return Occurrence{at, close};
+        if (!searched || open < argument) open = text.find('(', argument);
+        searched = true;
+        if (open > close) return Occurrence{at, close};
     }
     return std::nullopt;
 }

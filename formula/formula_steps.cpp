@@ -11,8 +11,9 @@ std::size_t operatorsAndBrackets(std::string_view formula) {
 }
 
 std::optional<std::string> stepWhileOperator(std::string text, EvalHost& host, int stepLimit) {
+    StepWork work;
     for (int steps = 0; hasOperator(text); ++steps) {
-        if (steps == stepLimit) return std::nullopt;
+        if (steps == stepLimit || !work.take(text.size())) return std::nullopt;
         std::string next = EvalFormula(text, false, host);
         if (next == text) break;
         text = std::move(next);

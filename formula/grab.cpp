@@ -149,7 +149,7 @@ char aggregationOperator(CaptureMode captureMode) {
 }
 
 std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation) {
-    selection = selection.substr(0, kGrabByteLimit);
+    if (selection.size() > kGrabByteLimit) return std::nullopt;
     FormulaBuilder builder(aggregation);
     for (std::size_t at = 0; at < selection.size();) at = builder.add(selection, at);
     std::string formula = builder.take();

@@ -32,7 +32,7 @@ char aggregationOperator(CaptureMode captureMode);
 
 // The formula made of the selection's digits, ".", brackets and operators,
 // separate numbers joined by `aggregation`; nullopt when nothing usable is
-// left (no digit at all).
+// left (no digit at all) or the selection is longer than kGrabByteLimit.
 std::optional<std::string> buildGrabFormula(std::string_view selection, char aggregation);
 
 // Steps the formula may take (formulaStepLimit).

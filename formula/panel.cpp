@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/formula_steps.h"
 #include "number/number_scan.h"
 #include "number/number_text.h"
 
@@ -80,7 +81,13 @@ PanelRun computeFormula(PanelFields fields, bool stepMode, EvalHost& host) {
         return run;
     }
     int counter = 0;
+    StepWork work;
+    bool outOfWork = false;
     do {
+        if (!work.take(fields.formula.size())) {
+            outOfWork = true;
+            break;
+        }
         const bool wasNumber = looksLikeNumber(fields.formula);
         PanelStep step{fields.formula, EvalFormula(fields.formula, true, host)};
         showResult(fields, step.to);
@@ -99,7 +106,7 @@ PanelRun computeFormula(PanelFields fields, bool stepMode, EvalHost& host) {
     } while (counter < kPanelStepLimit);
     // Whatever ended the last of 256 steps, a text that is still no number
     // gets the box: a failure on that very step too.
-    run.stepLimitReached = counter >= kPanelStepLimit;
+    run.stepLimitReached = counter >= kPanelStepLimit || outOfWork;
     // The empty text, and texts such as "-" or "A5" that pass the panel's test,
     // are no number: the display keeps what it shows.
     const auto value = looksLikeNumber(fields.formula) ? parseNumber(fields.formula) : std::nullopt;

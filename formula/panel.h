@@ -66,7 +66,7 @@ struct PanelRun {
     PanelOutcome outcome = PanelOutcome::Nothing;
     PanelFields fields;             // the panel's texts afterwards
     std::vector<PanelStep> steps;   // in order
-    bool stepLimitReached = false;  // all 256 steps were taken
+    bool stepLimitReached = false;  // all 256 steps were taken, or the work budget spent
     Real value = 0;                 // when outcome is Number
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 // The step-by-step reference rescans the text once per step; beyond this
 // length a single input would take seconds.
-constexpr std::size_t kReferenceLimit = 2048;
+constexpr std::size_t kReferenceLimit = 256;
 
 }  // namespace
 

@@ -29,10 +29,10 @@ BoxAnswer HeadlessFace::messageBox(const std::string& text, const std::string&, 
     return boxAnswer_;
 }
 
-bool HeadlessFace::writeSetting(const std::string& key, const std::string& value) {
-    if (failWrites_) return false;
+WriteFailure HeadlessFace::writeSetting(const std::string& key, const std::string& value) {
+    if (failWrites_ != WriteFailure::None) return failWrites_;
     settings_.emplace_back(key, value);
-    return true;
+    return WriteFailure::None;
 }
 
 }  // namespace orv

@@ -36,7 +36,7 @@ public:
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
     void unitTableChanged() override { ++unitTableChanges_; }
-    bool writeSetting(const std::string& key, const std::string& value) override;
+    WriteFailure writeSetting(const std::string& key, const std::string& value) override;
     void showConstantsTable(bool visible) override { constantsVisible_ = visible; }
     void showDialPicture(int base) override { dialPicture_ = base; }
 
@@ -46,7 +46,10 @@ public:
     // The answer the next message boxes get (Ok by default).
     void answerBoxesWith(BoxAnswer answer) { boxAnswer_ = answer; }
     // Makes every settings write fail.
-    void failSettingWrites(bool fail) { failWrites_ = fail; }
+    void failSettingWrites(bool fail) {
+        failWrites_ = fail ? WriteFailure::NoPermission : WriteFailure::None;
+    }
+    void failSettingWrites(WriteFailure why) { failWrites_ = why; }
 
     const std::string& display() const { return display_; }
     const std::string& formulaLine() const { return formulaLine_; }
@@ -70,7 +73,7 @@ private:
     bool constantsVisible_ = false;
     int dialPicture_ = 1;
     int unitTableChanges_ = 0;
-    bool failWrites_ = false;
+    WriteFailure failWrites_ = WriteFailure::None;
     BoxAnswer boxAnswer_ = BoxAnswer::Ok;
     std::vector<std::pair<std::string, std::string>> settings_;
     std::deque<std::function<void()>> queued_;

@@ -22,7 +22,17 @@ constexpr int formulaStepLimit(std::size_t operatorsAndBrackets) {
     return kPanelStepLimit + static_cast<int>(operatorsAndBrackets);
 }
 
-// The grab: bytes of clipboard text it reads; the rest is ignored.
+// Every formula evaluation (the panel, the formula line, a script's formula):
+// bytes of formula text its steps may go through in all. Each step reads the
+// whole text a few dozen times, so this ends any formula, however large or
+// deeply nested, computed or failed, within a fraction of a second. A formula
+// of the panel's 256 steps and a full field (32,767 characters) stays below.
+inline constexpr std::size_t kFormulaWorkBudget = std::size_t{1} << 23;
+
+// The grab: bytes of selection it takes. A longer selection is not grabbed
+// at all (the grab fails): computing with the first part of it would show a
+// number the selection does not add up to. Readers of the selection stop one
+// byte past it, which is enough to know it was longer.
 inline constexpr std::size_t kGrabByteLimit = 65535;
 
 // The grab: bytes of formula text it may step through in all (each step

@@ -186,6 +186,15 @@ bool isNumberText(std::string_view text) {
     return pos == text.size();
 }
 
+// A digit other than 0 before the exponent part.
+bool hasNonZeroMantissaDigit(std::string_view text) {
+    for (char c : text) {
+        if (c == 'E' || c == 'e') return false;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
 // The reading must not follow the user's locale: the point is always ".".
 locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -238,8 +247,11 @@ std::optional<Real> parseNumber(std::string_view text) {
     errno = 0;
     const Real value = strtold_l(copy.c_str(), nullptr, cLocale());
     // Too large for the extended type: not a number, as the arithmetic would
-    // overflow on it. Too small reads as the nearest value (zero or subnormal).
+    // overflow on it. Too small for even its smallest subnormal is no number
+    // either, for the same reason: it would read as a 0 the text does not
+    // say. A subnormal reads as the nearest value.
     if (std::isinf(value)) return std::nullopt;
+    if (value == 0 && hasNonZeroMantissaDigit(text)) return std::nullopt;
     return value;
 }
 

@@ -25,7 +25,8 @@ std::string formatHint(Real x);
 std::string formatFixed2(Real x);
 
 // Optional "-", digits, at most one ".", optional exponent ("E" or "e", with
-// optional sign). "5." reads as 5; "," never parses. Empty optional when not a number.
+// optional sign). "5." reads as 5; "," never parses. Empty optional when not a number
+// or beyond the extended range (above its largest or below its smallest subnormal).
 std::optional<Real> parseNumber(std::string_view text);
 
 // parseNumber that throws CalcFailure when the text is not a number.

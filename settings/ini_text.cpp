@@ -41,8 +41,10 @@ bool isLineBreak(char c) {
 // A line of the file: [begin, contentEnd) is its text, [contentEnd, end) its
 // line break (CR LF, a lone LF or a lone CR, or nothing at the end).
 struct Line {
+    size_t begin = 0;
     size_t contentEnd = 0;
     size_t end = 0;
+    bool isKey = false;
 };
 
 // Where the key lies in the file, and where a missing key would go.
@@ -71,6 +73,7 @@ public:
             if (c == ';' || c == '#') {
                 skipToLineBreak();
             } else if (c == '[') {
+                const size_t headerBegin = at_;
                 ++at_;
                 std::optional<std::string_view> name = sectionName();
                 // The reader puts the keys after a broken header into a
@@ -78,7 +81,7 @@ public:
                 inSection = name && sameName(*name, section);
                 if (!name) continue;
                 skipToLineBreak();
-                if (inSection) place.lastLineOfSection = lineEndingHere();
+                if (inSection) place.lastLineOfSection = lineEndingHere(headerBegin, false);
             } else {
                 const size_t keyBegin = at_;
                 while (at_ < text_.size() && text_[at_] != '=' && !isLineBreak(text_[at_])) ++at_;
@@ -93,7 +96,7 @@ public:
                 const size_t valueBegin = at_;
                 skipToLineBreak();
                 if (!inSection) continue;
-                place.lastLineOfSection = lineEndingHere();
+                place.lastLineOfSection = lineEndingHere(keyBegin, true);
                 if (sameName(name, key)) {
                     place.keyLine = place.lastLineOfSection;
                     place.keyValueBegin = valueBegin;
@@ -121,9 +124,9 @@ private:
         while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
         return name;
     }
-    // The line whose text ends at the cursor.
-    Line lineEndingHere() const {
-        Line line{at_, at_};
+    // The line from `begin` whose text ends at the cursor.
+    Line lineEndingHere(size_t begin, bool isKey) const {
+        Line line{begin, at_, at_, isKey};
         if (at_ < text_.size()) {
             line.end = at_ + 1;
             if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++line.end;
@@ -142,6 +145,30 @@ KeyPlace findKey(std::string_view text, std::string_view section, std::string_vi
 
 std::string_view lineBreakOf(std::string_view text) {
     return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+}
+
+// The reader stopped at a NUL byte inside this line; the bytes after it are
+// still the line's own.
+bool cutByNul(const Line& line, std::string_view text) {
+    return line.end == line.contentEnd && line.end < text.size();
+}
+
+// A new key goes before a key line cut by a NUL byte, so the line stays in
+// one piece. After a cut section header it could only go past the NUL, where
+// the reader never looks: the caller then finds the key unwritten.
+std::string besideCutLine(std::string_view text, const Line& line, std::string_view newLine,
+                          std::string_view lineBreak) {
+    size_t at = line.begin;
+    if (!line.isKey) {
+        at = text.find_first_of("\r\n", line.contentEnd);
+        at = at == std::string_view::npos ? text.size() : at;
+    }
+    std::string result(text.substr(0, at));
+    if (!line.isKey) result.append(lineBreak);
+    result.append(newLine);
+    if (line.isKey) result.append(lineBreak);
+    result.append(text.substr(at));
+    return result;
 }
 
 int hexDigit(char c) {
@@ -166,6 +193,8 @@ std::string setIniValue(std::string_view text, std::string_view section, std::st
     }
     const std::string_view lineBreak = lineBreakOf(text);
     std::string newLine = std::string(key) + "=" + std::string(storedValue);
+    if (place.lastLineOfSection && cutByNul(*place.lastLineOfSection, text))
+        return besideCutLine(text, *place.lastLineOfSection, newLine, lineBreak);
     if (place.lastLineOfSection) {
         const Line& after = *place.lastLineOfSection;
         result.append(text.substr(0, after.end));

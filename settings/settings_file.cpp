@@ -19,6 +19,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include "settings/file_lock.h"
 #include "settings/ini_text.h"
 
 namespace orv {
@@ -71,37 +72,100 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-enum class Replace { Done, FolderClosed, Failed };
+// What errno says to the user.
+WriteFailure failureOf(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return WriteFailure::NoPermission;
+        case ENOSPC:
+        case EDQUOT:
+            return WriteFailure::DiskFull;
+        default:
+            return WriteFailure::Other;
+    }
+}
+
+struct Replace {
+    bool done = false;
+    bool folderClosed = false;  // no new file may be made beside the old one
+    WriteFailure why = WriteFailure::None;
+};
+
+Replace failedWith(int error) {
+    return {false, false, failureOf(error)};
+}
 
 // Writes `bytes` to a new file beside `path` and renames it over `path`; the
 // old file stays untouched unless that succeeds.
 Replace replaceThroughTemporary(const fs::path& path, std::string_view bytes) {
     std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno == EACCES || errno == EPERM ? Replace::FolderClosed : Replace::Failed;
+    if (fd < 0) {
+        const int error = errno;
+        return {false, error == EACCES || error == EPERM, failureOf(error)};
+    }
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-    const bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return Replace::Failed;
+    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
     }
-    return Replace::Done;
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return {true};
+    if (ok) error = errno;
+    ::unlink(temporary.c_str());
+    return failedWith(error);
 }
 
-bool replaceInPlace(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+// Room for the whole new text first: a full disk then fails before a single
+// byte of the old file is overwritten.
+bool reserve(int fd, std::size_t size, int& error) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return error = errno, false;
+    if (static_cast<std::uintmax_t>(now.st_size) >= size) return true;
+    error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    return error == 0;
 }
 
-// A link to the settings file is kept: the file it points at is replaced.
+Replace replaceInPlace(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return failedWith(errno);
+    int error = 0;
+    bool ok = reserve(fd, bytes.size(), error);
+    if (ok) {
+        ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+             ::fsync(fd) == 0;
+        if (!ok) error = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    return ok ? Replace{true} : failedWith(error);
+}
+
+// A link to the settings file is kept: the file it points at is written,
+// and made when the link dangles, as editors do.
 fs::path resolvedPath(const std::string& path) {
+    fs::path at = path;
     std::error_code error;
-    if (!fs::is_symlink(path, error)) return path;
-    const fs::path target = fs::weakly_canonical(path, error);
-    return error ? fs::path(path) : target;
+    for (int hops = 0; hops < 40 && fs::is_symlink(at, error); ++hops) {
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) return path;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.lexically_normal();
+}
+
+// Marked read-only by its owner; root may write it all the same, but would
+// overrule the user's choice.
+bool markedReadOnly(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return false;
+    return (status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 std::optional<long long> integerValue(std::string_view text) {
@@ -110,6 +174,28 @@ std::optional<long long> integerValue(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
     return value;
+}
+
+// The read, change and write of one key, while no other copy of the program
+// may change the file.
+WriteFailure writeLocked(const fs::path& path, std::string_view key, std::string_view value) {
+    // Read again under the lock: another copy may have written since.
+    const std::optional<std::string> old = readAll(path);
+    // A file we cannot read would lose its other lines.
+    if (!old) return WriteFailure::Unreadable;
+    if (markedReadOnly(path)) return WriteFailure::ReadOnlyFile;
+    const std::string stored = escapeIniValue(value);
+    const std::string bytes = setIniValue(*old, kSetupSection, key, stored);
+    // A file the reader cannot see the key in (it stops at a NUL byte) would
+    // lose the value silently on every write: say it failed instead.
+    if (iniValue(bytes, kSetupSection, key) != stored) return WriteFailure::Other;
+    // Refused rather than turning the file into one the next start would not read.
+    if (bytes.size() > kSettingsFileLimit) return WriteFailure::Other;
+    Replace replaced = replaceThroughTemporary(path, bytes);
+    // A writable file in a folder we may not create files in (a shared
+    // system folder) is still ours to rewrite.
+    if (replaced.folderClosed) replaced = replaceInPlace(path, bytes);
+    return replaced.done ? WriteFailure::None : replaced.why;
 }
 
 }  // namespace
@@ -145,30 +231,21 @@ SetupSnapshot SettingsFile::read() const {
     return SetupSnapshot(std::move(values));
 }
 
-SettingsWrite SettingsFile::write(std::string_view key, std::string_view value) const {
+SettingsWrite SettingsFile::write(std::string_view key, std::string_view value,
+                                  WriteFailure* why) const {
+    WriteFailure ignored = WriteFailure::None;
+    WriteFailure& failure = why ? *why : ignored;
+    failure = WriteFailure::None;
     if (notOurs()) return SettingsWrite::NotOurs;
     const fs::path path = resolvedPath(path_);
-    const std::optional<std::string> old = readAll(path);
-    // A file we cannot read would lose its other lines.
-    if (!old) return SettingsWrite::Failed;
-    const std::string stored = escapeIniValue(value);
-    const std::string bytes = setIniValue(*old, kSetupSection, key, stored);
-    // A file the reader cannot see the key in (it stops at a NUL byte) would
-    // lose the value silently on every write: say it failed instead.
-    if (iniValue(bytes, kSetupSection, key) != stored) return SettingsWrite::Failed;
-    // Refused rather than turning the file into one the next start would not read.
-    if (bytes.size() > kSettingsFileLimit) return SettingsWrite::Failed;
-    switch (replaceThroughTemporary(path, bytes)) {
-        case Replace::Done:
-            return SettingsWrite::Written;
-        case Replace::FolderClosed:
-            // A writable file in a folder we may not create files in (a
-            // shared system folder) is still ours to rewrite.
-            return replaceInPlace(path, bytes) ? SettingsWrite::Written : SettingsWrite::Failed;
-        case Replace::Failed:
-            break;
+    const FileLock lock(path.string(), kSettingsLockWaitMs);
+    if (lock.outcome() != LockOutcome::Held) {
+        failure =
+            lock.outcome() == LockOutcome::Busy ? WriteFailure::Busy : failureOf(lock.openError());
+        return SettingsWrite::Failed;
     }
-    return SettingsWrite::Failed;
+    failure = writeLocked(path, key, value);
+    return failure == WriteFailure::None ? SettingsWrite::Written : SettingsWrite::Failed;
 }
 
 }  // namespace orv

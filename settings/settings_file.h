@@ -32,6 +32,20 @@ private:
 
 enum class SettingsWrite { Written, Failed, NotOurs };
 
+// Why a write failed, for the warning the user reads.
+enum class WriteFailure {
+    None,
+    NoPermission,  // the folder or the file may not be written
+    ReadOnlyFile,  // the file itself is marked read-only
+    DiskFull,      // no room for the new file (or quota reached)
+    Busy,          // another program kept the file locked
+    Unreadable,    // the old file could not be read, so its other lines would be lost
+    Other,
+};
+
+// How long a write waits for another copy of the program to finish its own.
+inline constexpr int kSettingsLockWaitMs = 3000;
+
 class SettingsFile {
 public:
     explicit SettingsFile(std::string path) : path_(std::move(path)) {}
@@ -44,11 +58,16 @@ public:
     // One read pass; a missing, unreadable or foreign file reads as empty.
     SetupSnapshot read() const;
 
-    // Writes one key. The new file is written beside the old one and renamed
-    // over it, so a crash or a full disk never leaves half a file; only when
-    // that is impossible (a folder we may not write in) is the file
-    // rewritten in place. Failed only when the file could not be written.
-    SettingsWrite write(std::string_view key, std::string_view value) const;
+    // Writes one key. Copies of the program sharing the file take turns
+    // through a lock file beside it, and each reads the file afresh under the
+    // lock, so no change of another copy is lost. The new file is written
+    // beside the old one and renamed over it, so a crash or a full disk never
+    // leaves half a file; only when that is impossible (a folder we may not
+    // write in) is the file rewritten in place, after the room for it was
+    // reserved. A file marked read-only is left alone. Failed only when the
+    // file could not be written; `why` then says what stopped it.
+    SettingsWrite write(std::string_view key, std::string_view value,
+                        WriteFailure* why = nullptr) const;
 
 private:
     std::string path_;

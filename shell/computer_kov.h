@@ -176,7 +176,7 @@ private:
     void sendToWindowBeneath(const std::string& text);
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons);
-    bool writeSetting(const std::string& key, const std::string& value);
+    WriteFailure writeSetting(const std::string& key, const std::string& value);
     void showConstantsTable(bool visible);
     void showDialPicture(int base);
     void unitTableChanged();

@@ -164,9 +164,11 @@ BoxAnswer Tcomputer_kov::messageBox(const std::string& text, const std::string& 
     return boxAnswer(box.exec(), buttons);
 }
 
-bool Tcomputer_kov::writeSetting(const std::string& key, const std::string& value) {
+WriteFailure Tcomputer_kov::writeSetting(const std::string& key, const std::string& value) {
     // A file that is not ours is never rewritten; the user was told once.
-    return settingsFile_.write(key, value) != SettingsWrite::Failed;
+    WriteFailure why = WriteFailure::None;
+    settingsFile_.write(key, value, &why);
+    return why;
 }
 
 void Tcomputer_kov::showDialPicture(int base) {
@@ -219,7 +221,7 @@ BoxAnswer WindowPort::messageBox(const std::string& text, const std::string& cap
 void WindowPort::unitTableChanged() {
     window_.unitTableChanged();
 }
-bool WindowPort::writeSetting(const std::string& key, const std::string& value) {
+WriteFailure WindowPort::writeSetting(const std::string& key, const std::string& value) {
     return window_.writeSetting(key, value);
 }
 void WindowPort::showConstantsTable(bool visible) {

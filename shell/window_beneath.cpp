@@ -83,6 +83,14 @@ std::optional<std::string> WindowBeneath::selectionText() {
     return clipboard->text(QClipboard::Selection).toStdString();
 }
 
+bool WindowBeneath::ownsSelection() {
+    return QGuiApplication::clipboard()->ownsSelection();
+}
+
+bool WindowBeneath::ownsClipboard() {
+    return QGuiApplication::clipboard()->ownsClipboard();
+}
+
 void WindowBeneath::setClipboardText(const std::string& text) {
     // The backend held the clipboard for the paste a moment ago.
     catchUpSelectionTime();

@@ -38,6 +38,8 @@ private:
 
     std::optional<std::string> clipboardText() override;
     std::optional<std::string> selectionText() override;
+    bool ownsSelection() override;
+    bool ownsClipboard() override;
     void setClipboardText(const std::string& text) override;
     void pause(int ms, bool runEvents) override;
     void setKeepFormulaLine(bool on) override;

@@ -25,7 +25,7 @@ public:
     BoxAnswer messageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
     void unitTableChanged() override;
-    bool writeSetting(const std::string& key, const std::string& value) override;
+    WriteFailure writeSetting(const std::string& key, const std::string& value) override;
     void showConstantsTable(bool visible) override;
     void showDialPicture(int base) override;
 

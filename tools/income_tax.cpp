@@ -23,8 +23,14 @@ constexpr std::array kBrackets{
     Bracket{80000, 0.35L, 6375}, Bracket{100000, 0.40L, 10375}, Bracket{kNoBound, 0.45L, 15375},
 };
 
+// A field that is no number counts as 0, as the panel always read it; a
+// number the double cannot hold is no 0, and computing with 0 instead would
+// show a tax for another salary.
 double fieldValue(std::string_view text) {
-    return taxFieldAmount(text).value_or(0);
+    if (!parseNumber(text)) return 0;
+    const std::optional<double> amount = taxFieldAmount(text);
+    if (!amount) throw CalcFailure("amount beyond the double range");
+    return *amount;
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ IncomeTax computeIncomeTax(double salary, double base, double otherDeductions);
 std::optional<double> taxFieldAmount(std::string_view text);
 
 // The panel's texts: the three input fields as typed, where a text that is not
-// a number (an empty one included) or lies beyond the double range counts as 0;
-// the two output fields in the general 15-digit form. Throws CalcFailure as
-// computeIncomeTax does.
+// a number (an empty one included) counts as 0; the two output fields in the
+// general 15-digit form. Throws CalcFailure as computeIncomeTax does, and for
+// a number beyond the double range.
 struct IncomeTaxTexts {
     std::string payAfterTax;
     std::string tax;

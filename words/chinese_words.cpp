@@ -30,6 +30,7 @@ struct TwoDecimals {
     std::string integerDigits;  // no sign, no leading zeros except a lone "0"
     char tenths;
     char hundredths;
+    bool negative = false;  // below zero, and not 0.00 once rounded
 
     bool integerIsZero() const { return integerDigits == "0"; }
     bool fractionIsZero() const { return tenths == '0' && hundredths == '0'; }
@@ -65,14 +66,20 @@ std::optional<std::string> plainFixed2(Real value) {
     return fixed;
 }
 
-// Both wordings drop the sign.
+// The digits without the sign; whether there was one is kept beside them.
 std::optional<TwoDecimals> absoluteTwoDecimals(std::string_view text) {
     const auto amount = readAmount(text);
     const auto fixed = amount ? plainFixed2(std::fabs(*amount)) : std::nullopt;
     if (!fixed) return std::nullopt;
     const std::size_t point = fixed->find('.');
-    return TwoDecimals{fixed->substr(0, point), (*fixed)[point + 1], (*fixed)[point + 2]};
+    TwoDecimals digits{fixed->substr(0, point), (*fixed)[point + 1], (*fixed)[point + 2]};
+    digits.negative = *amount < 0 && !(digits.integerIsZero() && digits.fractionIsZero());
+    return digits;
 }
+
+// A negative amount is read with 负 before its numerals: dropping the sign
+// would word a debt as a credit.
+constexpr std::string_view kNegative = "负";
 
 // Built from the lowest digit upwards, so that whether a zero is written
 // depends on the digit to its right. The result always ends with 圆.
@@ -128,6 +135,7 @@ std::optional<std::string> DecToRmbWords(std::string_view text) {
     const TwoDecimals& amount = *twoDecimals;
     if (amount.integerIsZero() && amount.fractionIsZero()) return "人民币零圆整";
     std::string words(kPrefix);
+    if (amount.negative) words.append(kNegative);
     if (!amount.integerIsZero()) words.append(integerWords(amount.integerDigits));
     if (amount.fractionIsZero()) return words.append("整");
     return words.append(rmbFraction(amount));
@@ -139,7 +147,8 @@ std::optional<std::string> DecToChineseWords(std::string_view text) {
     const auto twoDecimals = absoluteTwoDecimals(text);
     if (!twoDecimals) return std::nullopt;
     const TwoDecimals& amount = *twoDecimals;
-    std::string words = integerNumerals(amount);
+    std::string words = amount.negative ? std::string(kNegative) : std::string();
+    words.append(integerNumerals(amount));
     if (amount.fractionIsZero()) return words;
     words.append("点").append(digitName(amount.tenths));
     if (amount.hundredths != '0') words.append(digitName(amount.hundredths));

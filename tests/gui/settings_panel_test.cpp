@@ -231,8 +231,7 @@ void SettingsPanelTest::unwritableFileWarnsUntilSilenced() {
     for (int i = 0; i < 6; ++i) expected << QStringLiteral("警告") << QStringLiteral("提示");
     QCOMPARE(boxes.captions(), expected);
     const BoxAnswerer::Box warning = boxes.boxes().at(0);
-    QCOMPARE(warning.text,
-             QStringLiteral("软件参数设置失败!\n错误产生原因可能是系统操作员权限不足!"));
+    QCOMPARE(warning.text, QStringLiteral("软件参数设置失败!\n错误产生原因: 设置文件无法读取!"));
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QCOMPARE(boxes.boxes().at(1).text, QStringLiteral("是否继续提示该警告信息!"));
     QCOMPARE(boxes.boxes().at(1).icon, QMessageBox::Question);

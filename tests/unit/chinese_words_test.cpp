@@ -104,10 +104,13 @@ TEST(ChineseWords, RoundingToFen) {
     for (const auto& c : cases) expectWordings(c);
 }
 
-TEST(ChineseWords, NegativeAmountsDropTheSign) {
+// A debt worded as a credit would be a wrong amount: 负 keeps the sign; an
+// amount that rounds to 0.00 has none to keep.
+TEST(ChineseWords, NegativeAmountsKeepTheirSign) {
     const WordingCase cases[] = {
-        {"-3.5", "人民币叁圆伍角", "叁点伍"},
-        {"-100010000", "人民币壹亿零壹万圆整", "壹亿零壹万"},
+        {"-3.5", "人民币负叁圆伍角", "负叁点伍"},
+        {"-100010000", "人民币负壹亿零壹万圆整", "负壹亿零壹万"},
+        {"-0.05", "人民币负伍分", "负零点零伍"},
         {"-0.004", "人民币零圆整", "零"},
     };
     for (const auto& c : cases) expectWordings(c);

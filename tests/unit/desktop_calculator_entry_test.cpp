@@ -89,7 +89,9 @@ TEST_F(CalculatorEntry, OverrideKeepsNameAndIconAndStartsThisProgramWithTheHotKe
               "Type=Application\n"
               "\n"
               "Exec=\"/opt/Orvanta Apps/orvanta\"\n"
-              "X-KDE-Shortcuts=Ctrl+Alt+C\n");
+              "X-KDE-Shortcuts=Ctrl+Alt+C\n"
+              "X-Orvanta-Override=true\n");
+    EXPECT_EQ(result.savedPath, "");
     // The system's entry is never touched.
     EXPECT_EQ(readAll(system("org.gnome.Calculator.desktop")), kGnomeEntry);
     // A second replacement rewrites the user's entry, which now comes first.
@@ -100,6 +102,71 @@ TEST_F(CalculatorEntry, OverrideKeepsNameAndIconAndStartsThisProgramWithTheHotKe
     EXPECT_NE(text.find("\nExec=/usr/bin/orvanta\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Exec=\"/opt"), std::string::npos) << text;
     EXPECT_NE(again.message.find("Ctrl+Alt+C"), std::string::npos);  // set it by hand there
+}
+
+fs::perms modeOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions() & fs::perms::all;
+}
+
+// The user's own override is not ours to lose: it is kept under a second
+// name (content and mode as they were), and the box says how to get it back.
+TEST_F(CalculatorEntry, TheUsersOwnOverrideIsKeptBeforeItIsReplaced) {
+    writeFile(system("org.gnome.Calculator.desktop"), kGnomeEntry);
+    const std::string mine =
+        "# my calculator, my way\n"
+        "[Desktop Entry]\nName=My Calc\nExec=gnome-calculator --mode=advanced\nType=Application\n"
+        "Actions=a;b;\n\n[Desktop Action a]\nName=A\nExec=x\n\n[Desktop Action b]\nName=B\n"
+        "Exec=y\n";
+    const fs::path override = home("org.gnome.Calculator.desktop");
+    writeFile(override, mine);
+    fs::permissions(override, fs::perms::owner_read | fs::perms::owner_write);
+
+    const Replacement result = replaceSystemCalculator(dirs_, "/usr/bin/orvanta", true);
+    ASSERT_EQ(result.outcome, ReplaceOutcome::Replaced) << result.message;
+    EXPECT_EQ(result.savedPath, override.string() + ".orvanta-saved");
+    EXPECT_EQ(readAll(result.savedPath), mine);
+    EXPECT_EQ(modeOf(result.savedPath), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modeOf(override), fs::perms::owner_read | fs::perms::owner_write)
+        << "the replaced file's mode is kept";
+    const std::string written = readAll(override);
+    EXPECT_NE(written.find("Name=My Calc\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Exec=/usr/bin/orvanta\n"), std::string::npos) << written;
+    EXPECT_NE(result.message.find(result.savedPath), std::string::npos) << result.message;
+    EXPECT_EQ(result.message.find("删除此文件"), std::string::npos)
+        << "deleting the override would not bring the user's file back";
+
+    // The override is ours now: replacing it again keeps no second copy.
+    const Replacement again = replaceSystemCalculator(dirs_, "/usr/bin/orvanta", true);
+    ASSERT_EQ(again.outcome, ReplaceOutcome::Replaced) << again.message;
+    EXPECT_EQ(again.savedPath, "");
+    EXPECT_EQ(readAll(result.savedPath), mine);
+    EXPECT_FALSE(fs::exists(override.string() + ".orvanta-saved.2"));
+}
+
+// Links are replaced, never written through: neither one planted where a
+// temporary file used to be written nor the user's own linked override.
+TEST_F(CalculatorEntry, LinksAreNeverWrittenThrough) {
+    writeFile(system("kcalc.desktop"), "[Desktop Entry]\nName=KCalc\nExec=kcalc\n");
+    const fs::path victim = root_ / "victim";
+    writeFile(victim, "precious\n");
+    fs::create_directories(home("").parent_path());
+    fs::create_symlink(victim, home("kcalc.desktop.orvanta-new"));
+    const Replacement planted = replaceSystemCalculator(dirs_, "/usr/bin/orvanta", true);
+    ASSERT_EQ(planted.outcome, ReplaceOutcome::Replaced) << planted.message;
+    EXPECT_EQ(readAll(victim), "precious\n");
+    fs::remove(home("kcalc.desktop"));
+
+    const fs::path kept = root_ / "dotfiles" / "kcalc.desktop";
+    writeFile(kept, "[Desktop Entry]\nName=Linked KCalc\nExec=kcalc\n");
+    fs::create_symlink(kept, home("kcalc.desktop"));
+    const Replacement linked = replaceSystemCalculator(dirs_, "/usr/bin/orvanta", true);
+    ASSERT_EQ(linked.outcome, ReplaceOutcome::Replaced) << linked.message;
+    EXPECT_EQ(readAll(kept), "[Desktop Entry]\nName=Linked KCalc\nExec=kcalc\n");
+    EXPECT_TRUE(fs::is_symlink(linked.savedPath)) << "the link itself is kept";
+    EXPECT_EQ(fs::read_symlink(linked.savedPath), kept);
+    EXPECT_FALSE(fs::is_symlink(home("kcalc.desktop")));
+    EXPECT_NE(readAll(home("kcalc.desktop")).find("Name=Linked KCalc\n"), std::string::npos);
+    EXPECT_NE(linked.message.find("链接"), std::string::npos) << linked.message;
 }
 
 TEST_F(CalculatorEntry, NothingFoundOrNothingWrittenIsNeverReportedAsSuccess) {

@@ -68,10 +68,22 @@ TEST(GrabFormula, SeparateNumbersAreJoinedByTheCaptureOperator) {
     }
 }
 
-TEST(GrabFormula, OnlyTheFirst65535BytesAreRead) {
-    const std::string selection = std::string(kGrabByteLimit - 1, ' ') + "12";
-    ASSERT_TRUE(buildGrabFormula(selection, '+'));
-    EXPECT_EQ(*buildGrabFormula(selection, '+'), "1");
+// Computing with the first 65,535 bytes of a longer selection would show a
+// number the selection does not add up to: such a selection is no formula.
+TEST(GrabFormula, ASelectionLongerThan65535BytesIsNotGrabbed) {
+    const std::string fits = std::string(kGrabByteLimit - 2, ' ') + "12";
+    ASSERT_TRUE(buildGrabFormula(fits, '+'));
+    EXPECT_EQ(*buildGrabFormula(fits, '+'), "12");
+    const std::string cut[] = {std::string(kGrabByteLimit - 2, ' ') + "12345", [] {
+                                   std::string ones;
+                                   for (int i = 0; i < 65000; ++i) ones += "1 ";
+                                   return ones;
+                               }()};
+    for (const std::string& selection : cut) {
+        EXPECT_FALSE(buildGrabFormula(selection, '+')) << selection.size();
+        RecordingEvalHost host;
+        EXPECT_FALSE(grabSelection(selection, CaptureMode::Sum, host).formula);
+    }
 }
 
 TEST(GrabEvaluation, BracketsLeftAroundANumberAreDropped) {

@@ -70,11 +70,18 @@ TEST(IncomeTax, FieldsThatAreNotNumbersCountAsZero) {
         {"400", "", "", "380", "20"},
         {"400", "x", "y", "380", "20"},
         {"2000", "1600", "1,000", "1980", "20"},
-        {"1E400", "1600", "", "0", "0"},
         {"-300", "1600", "", "-300", "0"},
         {"2500.5", "1600", "100.5", "2445.5", "55"},
     };
     for (const TaxCase& c : cases) expectTexts(c);
+}
+
+// Read as 0 they would show the tax of another salary.
+TEST(IncomeTax, NumbersBeyondTheDoubleRangeGiveNoResult) {
+    for (const char* huge : {"1E400", "-1E4932"}) {
+        EXPECT_THROW(computeIncomeTaxTexts(huge, "1600", ""), CalcFailure) << huge;
+        EXPECT_THROW(computeIncomeTaxTexts("5000", "1600", huge), CalcFailure) << huge;
+    }
 }
 
 TEST(IncomeTax, HugeAmountsUseTheExponentForm) {

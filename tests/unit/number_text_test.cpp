@@ -150,9 +150,10 @@ TEST(FormatFixed2, TwoDecimalsHalfUpWithoutSeparators) {
 
 TEST(ParseNumber, AcceptsTheNumberTextForms) {
     const std::vector<FormatCase> cases = {
-        {5, "5."},      {-5, "-5"},      {0.5L, "0.5"},    {0.5L, ".5"},
-        {-0.5L, "-.5"}, {1000, "1E3"},   {0.001L, "1e-3"}, {150, "1.5E+2"},
-        {7, "007"},     {1e18L, "1E18"}, {0, "0."},        {1e-4950L, "1E-4950"},
+        {5, "5."},      {-5, "-5"},         {0.5L, "0.5"},    {0.5L, ".5"},
+        {-0.5L, "-.5"}, {1000, "1E3"},      {0.001L, "1e-3"}, {150, "1.5E+2"},
+        {7, "007"},     {1e18L, "1E18"},    {0, "0."},        {1e-4950L, "1E-4950"},
+        {0, "0E-5000"}, {0, "-0.0e-99999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -163,9 +164,11 @@ TEST(ParseNumber, AcceptsTheNumberTextForms) {
 }
 
 TEST(ParseNumber, RejectsEverythingElse) {
-    for (const char* text : {"",    ".",   "-",      "-.",     "1,000", "1.2.3", " 5",   "5 ",
-                             "+5",  "1E",  "E5",     "1e+",    "--5",   "5-",    "0x10", "inf",
-                             "nan", "INF", "......", "1E5000", "1 000", "1.5.E2"}) {
+    for (const char* text :
+         {"", ".", "-", "-.", "1,000", "1.2.3", " 5", "5 ", "+5", "1E", "E5", "1e+", "--5", "5-",
+          "0x10", "inf", "nan", "INF", "......", "1E5000", "1 000", "1.5.E2",
+          // below the smallest subnormal: no number, as beyond the largest
+          "1E-4960", "-1E-5000", "0.001E-4949"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parseNumber(text).has_value());
     }

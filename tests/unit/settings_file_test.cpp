@@ -2,8 +2,12 @@
 // reads back exactly, and any file content reads as a usable setting.
 #include "settings/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -235,6 +239,102 @@ TEST(SettingsWrite, AFileTheReaderCannotSeeTheKeyInIsLeftAndTheWriteFails) {
     put(dir.file(), late);
     EXPECT_EQ(file.write(setup::kPrecision, "-1"), SettingsWrite::Written);
     EXPECT_EQ(file.read().text(setup::kPrecision), "-1");
+}
+
+// Two copies of the program changing their own keys at the same moment:
+// each read-change-rename waits for the other's, so none is lost.
+TEST(SettingsWrite, TwoProcessesWritingAtOnceLoseNothing) {
+    TempDir dir;
+    put(dir.file(), "; two writers\n[Setup]\n");
+    constexpr int kKeysEach = 200;
+    const auto writer = [&](char name) {
+        const SettingsFile file(dir.file());
+        int failed = 0;
+        for (int i = 0; i < kKeysEach; ++i)
+            failed += file.write(std::string(1, name) + std::to_string(i), std::to_string(i)) !=
+                      SettingsWrite::Written;
+        return failed;
+    };
+    std::vector<pid_t> children;
+    for (char name : {'A', 'B'}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) ::_exit(writer(name));
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "every write reported written";
+    }
+    const SetupSnapshot after = SettingsFile(dir.file()).read();
+    int kept = 0;
+    for (char name : {'A', 'B'})
+        for (int i = 0; i < kKeysEach; ++i)
+            kept += after.text(std::string(1, name) + std::to_string(i)) == std::to_string(i);
+    EXPECT_EQ(kept, 2 * kKeysEach);
+    EXPECT_TRUE(slurp(dir.file()).starts_with("; two writers\n[Setup]\n"));
+}
+
+TEST(SettingsWrite, ALockHeldTooLongIsAFailureNamedAsSuch) {
+    TempDir dir;
+    put(dir.file(), "[Setup]\nDevice_sound=1\n");
+    const int held = ::open((dir.file().string() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    WriteFailure why = WriteFailure::None;
+    EXPECT_EQ(SettingsFile(dir.file()).write(setup::kVoice, "0", &why), SettingsWrite::Failed);
+    EXPECT_EQ(why, WriteFailure::Busy);
+    ::close(held);
+    EXPECT_EQ(SettingsFile(dir.file()).write(setup::kVoice, "0", &why), SettingsWrite::Written);
+    EXPECT_EQ(why, WriteFailure::None);
+    EXPECT_EQ(slurp(dir.file()), "[Setup]\nDevice_sound=0\n");
+}
+
+// The owner's read-only mark is respected even by root, who could write anyway.
+TEST(SettingsWrite, AFileMarkedReadOnlyIsLeftAsItIs) {
+    TempDir dir;
+    put(dir.file(), "[Setup]\nDevice_sound=1\n");
+    fs::permissions(dir.file(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    WriteFailure why = WriteFailure::None;
+    EXPECT_EQ(SettingsFile(dir.file()).write(setup::kVoice, "0", &why), SettingsWrite::Failed);
+    EXPECT_EQ(why, WriteFailure::ReadOnlyFile);
+    EXPECT_EQ(slurp(dir.file()), "[Setup]\nDevice_sound=1\n");
+    EXPECT_EQ(fs::status(dir.file()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(SettingsWrite, ALinkToAFileNotYetMadeMakesThatFile) {
+    TempDir dir;
+    fs::create_directory(dir.file("kept"));
+    fs::create_symlink("kept/real.ini", dir.file());
+    ASSERT_EQ(SettingsFile(dir.file()).write(setup::kVoice, "0"), SettingsWrite::Written);
+    EXPECT_TRUE(fs::is_symlink(dir.file()));
+    EXPECT_EQ(slurp(dir.file("kept") / "real.ini"), "[Setup]\nDevice_sound=0\n");
+
+    // A link into a folder that does not exist is a failure, and the link stays.
+    fs::remove(dir.file());
+    fs::create_symlink("missing/real.ini", dir.file());
+    EXPECT_EQ(SettingsFile(dir.file()).write(setup::kVoice, "0"), SettingsWrite::Failed);
+    EXPECT_TRUE(fs::is_symlink(dir.file()));
+}
+
+// The reader stops at a NUL byte; the bytes after it on the same line are
+// still that line's, and a new key never splits them off.
+TEST(SettingsWrite, ALineWithANulByteStaysInOnePiece) {
+    TempDir dir;
+    const SettingsFile file(dir.file());
+    put(dir.file(), std::string("[Setup]\nA=1\0B=2\nC=3\n", 20));
+    ASSERT_EQ(file.write(setup::kVoice, "0"), SettingsWrite::Written);
+    EXPECT_EQ(slurp(dir.file()), std::string("[Setup]\nDevice_sound=0\nA=1\0B=2\nC=3\n", 35));
+    EXPECT_EQ(file.read().text(setup::kVoice), "0");
+
+    const std::string cutHeader("[Setup]\0x\nA=1\n", 14);
+    put(dir.file(), cutHeader);
+    EXPECT_EQ(file.write(setup::kVoice, "0"), SettingsWrite::Failed);
+    EXPECT_EQ(slurp(dir.file()), cutHeader);
 }
 
 TEST(SettingsFile, AFolderInPlaceOfTheFileReadsAsDefaultsAndRefusesWrites) {

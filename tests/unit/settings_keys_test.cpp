@@ -44,6 +44,24 @@ TEST(VoiceKey, FailedWriteKeepsTheToggleAndWarns) {
     EXPECT_TRUE(rig.spoken().empty()) << "the key itself plays nothing";
 }
 
+// The warning names what stopped the write; a refusal by the system keeps
+// the wording it always had.
+TEST(VoiceKey, TheWarningNamesTheCauseOfTheFailure) {
+    const std::pair<WriteFailure, std::string> cases[] = {
+        {WriteFailure::NoPermission, "错误产生原因可能是系统操作员权限不足!"},
+        {WriteFailure::DiskFull, "错误产生原因: 磁盘空间不足!"},
+        {WriteFailure::ReadOnlyFile, "错误产生原因: 设置文件被设为只读!"},
+        {WriteFailure::Busy, "错误产生原因: 另一个程序正在写设置文件!"},
+    };
+    for (const auto& [why, cause] : cases) {
+        ScientificRig rig(/*degrees=*/true, /*voice=*/false);
+        rig.face.failSettingWrites(why);
+        rig.keys("voice");
+        ASSERT_EQ(rig.face.events().boxes.size(), 2u);
+        EXPECT_EQ(rig.face.events().boxes[0], "软件参数设置失败!\n\r" + cause);
+    }
+}
+
 TEST(OutputSwitch, TogglesAndStoresTextOneOrZero) {
     ScientificRig rig;
     rig.keys("k5 N3");
