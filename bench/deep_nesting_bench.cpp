@@ -11,11 +11,12 @@
 
 namespace {
 
+// An operation at the bottom, so the formula line's stepping has work to do.
 std::string nested(const std::string& open, std::size_t bytes) {
     std::string formula;
-    const std::size_t depth = (bytes - 1) / (open.size() + 1);
+    const std::size_t depth = (bytes - 3) / (open.size() + 1);
     for (std::size_t i = 0; i < depth; ++i) formula += open;
-    formula += '5';
+    formula += "5+1";
     formula.append(depth, ')');
     return formula;
 }

@@ -16,7 +16,11 @@ id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/
 
 mnt=$(mktemp -d)
 bin=$(mktemp -d)
-mount -t tmpfs -o size=64k,mode=0755 tmpfs "$mnt"
+if ! mount -t tmpfs -o size=64k,mode=0755 tmpfs "$mnt"; then
+    echo "full_disk: cannot mount a tmpfs here (a container without the right to)"
+    rmdir "$mnt" "$bin"
+    exit 77
+fi
 trap 'umount "$mnt"; rmdir "$mnt"; rm -rf "$bin"' EXIT
 # The probe must be reachable by the user wherever the build tree is (and
 # is far too large for the small file system).

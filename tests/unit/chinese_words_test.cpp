@@ -162,6 +162,10 @@ TEST(OutputForm, ComposesTheChosenForm) {
     EXPECT_EQ(composeOutputText(OutputForm::N5, "12,345.67", "12345.67"), "￥12345.67");
     // The worded forms start from the text before precision rounding.
     EXPECT_EQ(composeOutputText(OutputForm::N4, "3", "2.5"), "人民币贰圆伍角");
+    // A negative result keeps its sign in every form sent to the window beneath.
+    EXPECT_EQ(composeOutputText(OutputForm::N15, "-3.5", "-3.5"), "负叁点伍");
+    EXPECT_EQ(composeOutputText(OutputForm::N4, "-3.5", "-3.5"), "人民币负叁圆伍角");
+    EXPECT_EQ(composeOutputText(OutputForm::N5, "-3.5", "-3.5"), "￥-3.50");
 }
 
 TEST(OutputForm, FallsBackToTheArabicText) {
