@@ -36,8 +36,11 @@ constexpr milliseconds kChordSettle{50};
 constexpr milliseconds kClipboardDelay{50};
 // How long the owner of a selection may take to hand over its text.
 constexpr milliseconds kSelectionReadLimit{1000};
-// How long a pasting program may take to ask for the text.
+// How long a pasting program may take to ask for the text; longer when the
+// user's clipboard comes back afterwards, since a late request would then
+// paste the user's text in place of the result.
 constexpr milliseconds kPasteReadLimit{500};
+constexpr milliseconds kKeptPasteReadLimit{3000};
 // Character mode waits this long, running the calculator's events, before
 // the calculator comes back in front.
 constexpr int kCharacterModeWaitMs = 300;
@@ -234,7 +237,8 @@ private:
             if (terminal) server.own(XA_PRIMARY);
             if (focus(target)) {
                 chord(terminal ? "shift+Insert" : "ctrl+v", &server);
-                server.serve(Clock::now() + kPasteReadLimit, 1);
+                server.serve(Clock::now() + (keepClipboard ? kKeptPasteReadLimit : kPasteReadLimit),
+                             1);
                 // The space and Enter follow the pasted text, which the program
                 // has by now.
                 if (request.space) tapServing(XK_space, server);
