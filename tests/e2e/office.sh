@@ -194,19 +194,26 @@ grab() {
     fi
 }
 
+# Calc has the keyboard and Pinyin is on there.
+pinyin_on_in_calc() {
+    local calc
+    calc=$(xdotool search --onlyvisible --name 'LibreOffice Calc$' 2>/dev/null | tail -n 1)
+    [ -n "$calc" ] || return 1
+    xdotool windowactivate --sync "$calc" >/dev/null 2>&1
+    fcitx5-remote -o
+    of_pinyin_on
+}
+
 # A result in exponent form with Pinyin on in the document beneath.
 pinyin_case() {
     local plugin=$1
     of_start_input_method || { fail "fcitx5 did not start"; return; }
     of_start "$plugin" calc GTK_IM_MODULE=fcitx QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx ||
         { fail "$plugin: LibreOffice Calc did not start"; return; }
+    # Pinyin on in Calc, as its user has it: Calc has the keyboard before
+    # the calculator starts.
+    xs_poll 30000 pinyin_on_in_calc || fail "$plugin: Pinyin did not come on"
     session
-    # Pinyin on in Calc, as its user has it.
-    local calc
-    calc=$(xdotool search --onlyvisible --pid "$(pgrep -P "$OF_PID" | head -n 1)" 2>/dev/null | tail -n 1)
-    xdotool windowactivate --sync "$calc" >/dev/null 2>&1
-    xs_poll 10000 eval 'fcitx5-remote -o; of_pinyin_on' || fail "$plugin: Pinyin did not come on"
-    xs_focus
     printf 'keep me' | xclip -selection clipboard -loops 3 >/dev/null 2>&1 &
     xs_poll 3000 bn_clipboard_is "keep me"
     # 2 to the power 70.
