@@ -2,7 +2,9 @@
 // Working beside other programs: typing results into the window beneath the
 // calculator, taking that window's selection, and standing in for the
 // system's calculator. One interface; a backend per windowing system (X11,
-// and "none" for sessions that do not let a program reach other windows).
+// Wayland compositors that offer the wlroots protocols, a clipboard-only one
+// for Wayland desktops that offer none, and "none" for sessions without
+// any display).
 // Nothing here knows Qt or the calculator: the shell connects them.
 #include <memory>
 #include <optional>
@@ -49,6 +51,9 @@ public:
     // Set while the calculator synthesizes Ctrl+C, so that its own key map
     // ignores the keys should they reach it.
     virtual void setKeepFormulaLine(bool on) = 0;
+    // Puts a line on the formula line: what the user must do where the
+    // desktop does not let the calculator type.
+    virtual void tell(const std::string& line) = 0;
 };
 
 struct GrabResult {
@@ -79,5 +84,10 @@ public:
 // calculator's own windows run on ("xcb", "wayland", "offscreen", ...): other
 // windows can only be reached through the same windowing system.
 std::unique_ptr<Desktop> openDesktop(std::string_view guiPlatform);
+
+// Whether the backend must be opened when the calculator starts rather than
+// at its first use: on Wayland the window beneath is the one the user left
+// for the calculator, which only a backend watching from the start knows.
+bool opensAtStart(std::string_view guiPlatform);
 
 }  // namespace orv::desktop

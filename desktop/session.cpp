@@ -14,17 +14,23 @@ std::string environmentText(const char* name) {
 }  // namespace
 
 SessionEnvironment sessionEnvironment(std::string_view guiPlatform) {
-    return {environmentText("DISPLAY"), environmentText("WAYLAND_DISPLAY"),
-            std::string(guiPlatform)};
+    SessionEnvironment environment;
+    environment.display = environmentText("DISPLAY");
+    environment.waylandDisplay = environmentText("WAYLAND_DISPLAY");
+    environment.sessionType = environmentText("XDG_SESSION_TYPE");
+    environment.guiPlatform = std::string(guiPlatform);
+    return environment;
 }
 
 SessionKind classifySession(const SessionEnvironment& environment) {
     const std::string& platform = environment.guiPlatform;
-    // Windows of another platform than the calculator's own cannot be stacked
-    // against it: under Wayland, XWayland shows only the X programs.
     if (platform == "wayland" || platform.starts_with("wayland-")) return SessionKind::Wayland;
     if (!platform.empty() && platform != "xcb") return SessionKind::NoDisplay;
-    if (!environment.display.empty()) return SessionKind::X11;
+    const bool waylandAround = !environment.waylandDisplay.empty() ||
+                               environment.sessionType == "wayland" ||
+                               environment.xServerIsXWayland;
+    if (!environment.display.empty())
+        return waylandAround ? SessionKind::XWayland : SessionKind::X11;
     return environment.waylandDisplay.empty() ? SessionKind::NoDisplay : SessionKind::Wayland;
 }
 
@@ -32,6 +38,7 @@ std::string unavailableText(SessionKind kind) {
     switch (kind) {
         case SessionKind::X11:
             return "";
+        case SessionKind::XWayland:
         case SessionKind::Wayland:
             return "当前Wayland会话不允许向其它窗口输出数据或抓取其它窗口的数据";
         case SessionKind::NoDisplay:

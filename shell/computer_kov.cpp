@@ -75,7 +75,9 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     // floats beside the window it works with.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
-    resize(kWindowWidth, kWindowHeight);
+    // A fixed size tells tiling window managers (sway under XWayland) that
+    // the window floats instead of filling a tile.
+    setFixedSize(kWindowWidth, kWindowHeight);
     move(kWindowLeft, kWindowTop);
     voice_ = new VoicePlayer(this);
     beneath_ = std::make_unique<WindowBeneath>(*this, calc_, [this] { return stayOnTop_; });

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     if (const auto exitCode = orv::answerBeforeTheWindow(argc, argv)) return *exitCode;
+    orv::keepWindowsOnX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));

@@ -59,4 +59,11 @@ std::optional<int> answerBeforeTheWindow(int argc, char** argv) {
     return 1;
 }
 
+void keepWindowsOnX11() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    if ((platform == nullptr || *platform == '\0') && display != nullptr && *display != '\0')
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
 }  // namespace orv

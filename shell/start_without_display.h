@@ -10,4 +10,9 @@ namespace orv {
 // object; nullopt when it should go on.
 std::optional<int> answerBeforeTheWindow(int argc, char** argv);
 
+// Where both an X display and Wayland are there, the calculator's windows
+// are X11 windows (XWayland): their shape, stay-on-top and the small window
+// need X11. An explicit QT_QPA_PLATFORM is left as it is.
+void keepWindowsOnX11();
+
 }  // namespace orv

@@ -15,7 +15,9 @@
 namespace orv {
 
 WindowBeneath::WindowBeneath(QWidget& window, Calculator& calc, std::function<bool()> stayOnTop)
-    : window_(window), calc_(calc), stayOnTop_(std::move(stayOnTop)) {}
+    : window_(window), calc_(calc), stayOnTop_(std::move(stayOnTop)) {
+    if (desktop::opensAtStart(QGuiApplication::platformName().toStdString())) backend();
+}
 
 WindowBeneath::~WindowBeneath() = default;
 
@@ -113,6 +115,10 @@ void WindowBeneath::pause(int ms, bool runEvents) {
 
 void WindowBeneath::setKeepFormulaLine(bool on) {
     calc_.state().keepFormulaLine = on;
+}
+
+void WindowBeneath::tell(const std::string& line) {
+    calc_.setFormulaLine(line);
 }
 
 }  // namespace orv

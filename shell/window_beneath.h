@@ -43,6 +43,7 @@ private:
     void setClipboardText(const std::string& text) override;
     void pause(int ms, bool runEvents) override;
     void setKeepFormulaLine(bool on) override;
+    void tell(const std::string& line) override;
 
     QWidget& window_;
     Calculator& calc_;

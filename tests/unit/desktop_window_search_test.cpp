@@ -84,26 +84,41 @@ TEST(WindowSearch, TerminalsAreKnownByTheirWindowClass) {
         EXPECT_FALSE(isTerminalClass(name)) << name;
 }
 
-TEST(Session, OtherWindowsAreReachableOnlyThroughTheCalculatorsOwnX11Display) {
+// Where Wayland is in the session, the X11 stacking order is not what the
+// user sees, whatever the calculator's own windows use.
+TEST(Session, AnyWaylandSignMakesItAWaylandSession) {
     struct Case {
         SessionEnvironment environment;
         SessionKind kind;
     };
+    auto environment = [](const char* display, const char* wayland, const char* type,
+                          const char* platform, bool xwaylandServer = false) {
+        return SessionEnvironment{display, wayland, type, platform, xwaylandServer};
+    };
     const Case cases[] = {
-        {{":0", "", "xcb"}, SessionKind::X11},
-        {{":0", "wayland-0", "xcb"}, SessionKind::X11},  // XWayland, used by our windows too
-        {{":0", "wayland-0", "wayland"}, SessionKind::Wayland},
-        {{"", "wayland-0", "wayland"}, SessionKind::Wayland},
-        {{"", "wayland-0", ""}, SessionKind::Wayland},
-        {{"", "", "xcb"}, SessionKind::NoDisplay},
-        {{":0", "", "offscreen"}, SessionKind::NoDisplay},
-        {{"", "", ""}, SessionKind::NoDisplay},
-        {{":5", "", ""}, SessionKind::X11},
+        {environment(":0", "", "", "xcb"), SessionKind::X11},
+        {environment(":0", "", "x11", "xcb"), SessionKind::X11},
+        {environment(":5", "", "", ""), SessionKind::X11},
+        {environment(":0", "wayland-0", "", "xcb"), SessionKind::XWayland},
+        {environment(":0", "", "wayland", "xcb"), SessionKind::XWayland},
+        {environment(":0", "", "", "xcb", true), SessionKind::XWayland},
+        {environment(":0", "wayland-0", "wayland", ""), SessionKind::XWayland},
+        {environment(":0", "wayland-0", "", "wayland"), SessionKind::Wayland},
+        {environment("", "wayland-0", "", "wayland-egl"), SessionKind::Wayland},
+        {environment("", "wayland-0", "", ""), SessionKind::Wayland},
+        {environment("", "", "", "xcb"), SessionKind::NoDisplay},
+        {environment(":0", "", "", "offscreen"), SessionKind::NoDisplay},
+        {environment(":0", "wayland-0", "", "offscreen"), SessionKind::NoDisplay},
+        {environment("", "", "wayland", ""), SessionKind::NoDisplay},
+        {environment("", "", "", ""), SessionKind::NoDisplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment.display + "|" + c.environment.waylandDisplay + "|" +
-                     c.environment.guiPlatform);
+                     c.environment.sessionType + "|" + c.environment.guiPlatform + "|" +
+                     std::to_string(c.environment.xServerIsXWayland));
         EXPECT_EQ(classifySession(c.environment), c.kind);
+        EXPECT_EQ(isWaylandSession(c.kind),
+                  c.kind == SessionKind::XWayland || c.kind == SessionKind::Wayland);
         EXPECT_EQ(unavailableText(c.kind).empty(), c.kind == SessionKind::X11);
     }
 }
