@@ -15,6 +15,15 @@ bool radixHasDigit(Radix radix, char digit) {
     return true;
 }
 
+// An exponent mark left without digits ("1E-", "1E") goes with its last digit:
+// backspace on an exponent form never leaves a text that does not read.
+void dropBareExponent(std::string& text) {
+    if (!text.empty() && (text.back() == '-' || text.back() == '+') && text.size() >= 2 &&
+        text[text.size() - 2] == 'E')
+        text.pop_back();
+    if (!text.empty() && text.back() == 'E') text.pop_back();
+}
+
 }  // namespace
 
 void Calculator::afterEqualsStep() {
@@ -113,6 +122,7 @@ void Calculator::tgMouseDown(MouseButton button) {
         s_.entryText.clear();
     else
         s_.entryText.pop_back();
+    dropBareExponent(s_.entryText);
     if (removed == '.') s_.pointEntered = false;
     if (s_.entryText.empty()) s_.entryText = "0";
     // As for a digit: an entry that no longer reads keeps the value it had.

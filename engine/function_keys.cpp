@@ -1,11 +1,11 @@
 // The one-argument function keys: trigonometric and hyperbolic functions with
 // their inverses, powers and roots, logarithm, reciprocal, factorial, the
-// integer key and the pi key. Each computes in the 80-bit format as the
-// formulas are written, so the domains follow from the formulas themselves;
-// where a formula would cancel the answer away (sinh of a small argument,
-// arsinh of a negative one) the computation takes the form that keeps it.
+// integer key and the pi key. Each computes in the 80-bit format with the
+// domains of the textbook formulas; where a formula would cancel the answer
+// away or overflow on the way to a value that exists (arsinh of a small or a
+// huge argument, tan near 90 degrees) the computation takes a form that keeps
+// it (number/trigonometry, number/hyperbolic).
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,38 +13,22 @@
 #include <utility>
 
 #include "engine/calculator.h"
+#include "number/hyperbolic.h"
 #include "number/number_text.h"
+#include "number/trigonometry.h"
 
 namespace orv {
 
 namespace {
 
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::uint16_t padding[3];
-};
-
-constexpr Real extendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
-    return std::bit_cast<Real>(ExtendedBits{significand, signExponent, {0, 0, 0}});
-}
-
-// Written as bits: a decimal literal would leave the last bit to the compiler.
-constexpr Real kPi = extendedFromBits(0x4000, 0xC90FDAA22168C235ULL);
-constexpr Real kOneThird = extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAABULL);
 constexpr const char* kPiText = "3.1415926535897932384626433832795";
 constexpr Real kPowerRefusalLimit = 99999999999999.0L;
+const Real kPi = extendedPi();
 
 // The x87 unit raised these as exceptions; here every step checks for itself.
 Real quotient(Real dividend, Real divisor) {
     if (divisor == 0) throw CalcFailure("division by zero");
     return checked(dividend / divisor);
-}
-
-Real naturalLog(Real x) {
-    if (x == 0) throw CalcFailure("logarithm of zero");
-    if (x < 0) throw CalcFailure("logarithm of a negative number");
-    return checked(std::log(x));
 }
 
 Real commonLog(Real x) {
@@ -58,10 +42,6 @@ Real squareRoot(Real x) {
     return std::sqrt(x);
 }
 
-Real exponential(Real x) {
-    return checked(std::exp(x));
-}
-
 Real product(Real a, Real b) {
     return checked(a * b);
 }
@@ -70,48 +50,8 @@ Real product(Real a, Real b) {
 Real angleArgument(Real a, bool degrees) {
     return degrees ? quotient(product(a, kPi), 180) : a;
 }
-// A whole number of turns drops out exactly before the conversion, which
-// would otherwise round a large degree count into a different angle.
-Real trigArgument(Real a, bool degrees) {
-    return angleArgument(degrees ? std::fmod(a, 360.0L) : a, degrees);
-}
 Real angleResult(Real r, bool degrees) {
     return degrees ? quotient(product(r, 180), kPi) : r;
-}
-
-// Beyond the exponential's range sinh and cosh overflow; tanh, coth, sech
-// and csch have their limits there (±1 and 0).
-bool beyondExponential(Real x) {
-    return !std::isfinite(std::exp(std::fabs(x)));
-}
-
-// The library's sinh does not cancel as e^x - e^-x does for small x.
-Real hyperbolicSine(Real x) {
-    if (beyondExponential(x)) throw CalcFailure("overflow");
-    return std::sinh(x);
-}
-Real hyperbolicCosine(Real x) {
-    return checked((exponential(x) + exponential(-x)) / 2);
-}
-Real hyperbolicTangent(Real x) {
-    return std::tanh(x);
-}
-Real hyperbolicSecant(Real x) {
-    return beyondExponential(x) ? 0 : quotient(1, hyperbolicCosine(x));
-}
-Real hyperbolicCosecant(Real x) {
-    return beyondExponential(x) ? 0 : quotient(1, std::sinh(x));
-}
-
-// ln(a + sqrt(a^2 + 1)) cancels for negative a: the function is odd.
-Real areaSine(Real a) {
-    if (a < 0) return -areaSine(-a);
-    return naturalLog(a + squareRoot(checked(product(a, a) + 1)));
-}
-Real areaCosecant(Real a) {
-    if (a < 0) return -areaCosecant(-a);
-    const Real reciprocal = quotient(1, a);
-    return naturalLog(reciprocal + squareRoot(checked(quotient(1, product(a, a)) + 1)));
 }
 
 Real arcSine(Real x) {
@@ -124,10 +64,10 @@ Real arcCosine(Real x) {
     return std::acos(x);
 }
 
+// The cube root itself: |a|^(1/3) through the 80-bit constant 0.333...334
+// and e^(ln|a|/3) is off at the 15th digit for arguments far from 1.
 Real cubeRoot(Real a) {
-    if (a == 0) return 0;
-    const Real root = exponential(kOneThird * naturalLog(std::fabs(a)));
-    return a < 0 ? -root : root;
+    return std::cbrt(a);
 }
 
 // 1754! is the largest factorial of the 80-bit range; the factor 1755
@@ -161,46 +101,39 @@ struct FunctionMember {
 
 using G = Guard;
 
+Real trig(Trig f, Real a, bool degrees) {
+    return trigonometric(f, a, degrees);
+}
+
 constexpr FunctionMember kMembers[] = {
-    {"ksin", "ksinMouseDown", [](Real a, bool d) { return std::sin(trigArgument(a, d)); }, G::None,
+    {"ksin", "ksinMouseDown", [](Real a, bool d) { return trig(Trig::Sin, a, d); }, G::None,
      [](Real a, bool d) { return angleResult(arcSine(a), d); }, G::OutsideUnitFails},
-    {"kcos", "kcosMouseDown", [](Real a, bool d) { return std::cos(trigArgument(a, d)); }, G::None,
+    {"kcos", "kcosMouseDown", [](Real a, bool d) { return trig(Trig::Cos, a, d); }, G::None,
      [](Real a, bool d) { return angleResult(arcCosine(a), d); }, G::OutsideUnitFails},
-    {"ktan", "ktanMouseDown", [](Real a, bool d) { return checked(std::tan(trigArgument(a, d))); },
-     G::None, [](Real a, bool d) { return angleResult(std::atan(a), d); }, G::None},
-    {"kcot", "kcotMouseDown",
-     [](Real a, bool d) { return quotient(1, std::tan(trigArgument(a, d))); }, G::ZeroDoesNothing,
-     [](Real a, bool d) { return angleResult(std::atan(quotient(1, a)), d); }, G::ZeroDoesNothing},
-    {"ksec", "ksecMouseDown",
-     [](Real a, bool d) { return quotient(1, std::cos(trigArgument(a, d))); }, G::None,
-     [](Real a, bool d) { return angleResult(arcCosine(quotient(1, a)), d); }, G::ZeroDoesNothing},
-    {"kcsc", "kcscMouseDown",
-     [](Real a, bool d) { return quotient(1, std::sin(trigArgument(a, d))); }, G::ZeroDoesNothing,
-     [](Real a, bool d) { return angleResult(arcSine(quotient(1, a)), d); }, G::ZeroDoesNothing},
+    {"ktan", "ktanMouseDown", [](Real a, bool d) { return trig(Trig::Tan, a, d); }, G::None,
+     [](Real a, bool d) { return angleResult(std::atan(a), d); }, G::None},
+    {"kcot", "kcotMouseDown", [](Real a, bool d) { return trig(Trig::Cot, a, d); },
+     G::ZeroDoesNothing, [](Real a, bool d) { return angleResult(arccotangent(a), d); },
+     G::ZeroDoesNothing},
+    {"ksec", "ksecMouseDown", [](Real a, bool d) { return trig(Trig::Sec, a, d); }, G::None,
+     [](Real a, bool d) { return angleResult(arcsecant(a), d); }, G::ZeroDoesNothing},
+    {"kcsc", "kcscMouseDown", [](Real a, bool d) { return trig(Trig::Csc, a, d); },
+     G::ZeroDoesNothing, [](Real a, bool d) { return angleResult(arccosecant(a), d); },
+     G::ZeroDoesNothing},
     {"ksinh", "ksinhMouseDown", [](Real a, bool d) { return hyperbolicSine(angleArgument(a, d)); },
      G::None, [](Real a, bool d) { return angleResult(areaSine(a), d); }, G::None},
     {"kcosh", "kcoshMouseDown",
      [](Real a, bool d) { return hyperbolicCosine(angleArgument(a, d)); }, G::None,
-     [](Real a, bool d) {
-         const Real root = squareRoot(quotient(a - 1, a + 1));
-         return angleResult(naturalLog(checked(a + product(a + 1, root))), d);
-     },
-     G::None},
+     [](Real a, bool d) { return angleResult(areaCosine(a), d); }, G::None},
     {"ktanh", "ktanhMouseDown",
      [](Real a, bool d) { return hyperbolicTangent(angleArgument(a, d)); }, G::None,
-     [](Real a, bool d) { return angleResult(naturalLog(quotient(1 + a, 1 - a)) / 2, d); },
-     G::OutsideOpenUnitIgnored},
+     [](Real a, bool d) { return angleResult(areaTangent(a), d); }, G::OutsideOpenUnitIgnored},
     {"kcoth", "kcothMouseDown",
-     [](Real a, bool d) { return quotient(1, hyperbolicTangent(angleArgument(a, d))); },
-     G::ZeroDoesNothing,
-     [](Real a, bool d) { return angleResult(naturalLog(quotient(a + 1, a - 1)) / 2, d); },
-     G::ZeroDoesNothing},
+     [](Real a, bool d) { return hyperbolicCotangent(angleArgument(a, d)); }, G::ZeroDoesNothing,
+     [](Real a, bool d) { return angleResult(areaCotangent(a), d); }, G::ZeroDoesNothing},
     {"ksech", "ksechMouseDown",
      [](Real a, bool d) { return hyperbolicSecant(angleArgument(a, d)); }, G::None,
-     [](Real a, bool d) {
-         return angleResult(naturalLog(quotient(1 + squareRoot(1 - product(a, a)), a)), d);
-     },
-     G::ZeroDoesNothing},
+     [](Real a, bool d) { return angleResult(areaSecant(a), d); }, G::ZeroDoesNothing},
     {"kcsch", "kcschMouseDown",
      [](Real a, bool d) { return hyperbolicCosecant(angleArgument(a, d)); }, G::ZeroDoesNothing,
      [](Real a, bool d) { return angleResult(areaCosecant(a), d); }, G::ZeroDoesNothing},

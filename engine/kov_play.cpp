@@ -18,6 +18,15 @@ bool hasExponent(const std::string& text) {
     return text.find('E') != std::string::npos;
 }
 
+// A chosen precision rounds every value the value format would write with
+// decimals: small values in exponent form too (the user asked for fixed
+// decimals), but not the exponent forms from 10^18 up.
+bool takesPrecision(const std::string& text) {
+    if (!hasExponent(text)) return true;
+    const auto value = parseNumber(text);
+    return value && std::fabs(*value) < 1e18L;
+}
+
 // Rounds to `places` decimals through an integer, ties to even, as the
 // precision setting has always done; the result is written in the general form.
 std::string applyPrecision(const std::string& text, const std::string& precisionSetting) {
@@ -38,7 +47,7 @@ std::string withoutPrefix(const std::string& line, const std::string& prefix) {
 void Calculator::kov_play(const std::string& original) {
     std::string text = original;
     s_.nothingEvaluated = false;
-    if (settings_.precision != "-1" && s_.radixMode == Radix::Dec && !hasExponent(text))
+    if (settings_.precision != "-1" && s_.radixMode == Radix::Dec && takesPrecision(text))
         text = applyPrecision(text, settings_.precision);
     s_.shownText = text;
     s_.conversionText = text;
@@ -100,12 +109,12 @@ void Calculator::outputStep(const std::string& shown, const std::string& origina
 }
 
 // The flags follow the text's own first characters, whatever the cells show
-// in their place.
+// in their place. Only a leading "-" is the number's sign: the one of an
+// exponent ("1.5E-7") is not.
 void Calculator::draw(const std::string& text, size_t cells) {
-    for (char c : text.substr(0, cells)) {
+    for (char c : text.substr(0, cells))
         if (c == '.' && s_.entryText != "0") s_.pointEntered = true;
-        if (c == '-') s_.shownNegative = true;
-    }
+    if (!text.empty() && text.front() == '-') s_.shownNegative = true;
     s_.displayCells = displayCellText(text, s_.radixMode == Radix::Dec);
     port_.drawDisplay(s_.displayCells);
 }

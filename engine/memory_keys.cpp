@@ -1,6 +1,7 @@
 // The memory register: store, add, subtract, multiply, divide, clear, recall.
 #include "engine/calculator.h"
 #include "number/number_text.h"
+#include "number/sum_rounding.h"
 
 namespace orv {
 
@@ -15,10 +16,10 @@ void Calculator::memoryKey(char operation, MouseButton button) {
             memory = value;
             break;
         case '+':
-            memory += value;
+            memory = roundedSum(memory, value);
             break;
         case '-':
-            memory -= value;
+            memory = roundedSum(memory, -value);
             break;
         case '*':
             memory *= value;

@@ -106,6 +106,9 @@ Real Calculator::computeArithmetic(bool& stopped) {
     const int limit = formulaStepLimit(operatorsAndBrackets(text));
     const auto settled = stepWhileOperator(std::move(text), *this, limit);
     if (!settled) throw CalcFailure("the formula does not settle");
+    // A step that failed (a result beyond the 80-bit range) is a failed
+    // operation, not a result of 0.
+    if (*settled == kInvalidExpression) throw CalcFailure("a step of the formula failed");
     // A step that changed nothing left its operator: the formula is invalid.
     // So is a text that is no number (the evaluator's own failure text).
     const auto value = hasOperator(*settled) ? std::nullopt : parseNumber(*settled);

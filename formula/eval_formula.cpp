@@ -9,6 +9,7 @@
 #include "number/number_scan.h"
 #include "number/number_text.h"
 #include "number/power_rule.h"
+#include "number/sum_rounding.h"
 
 namespace orv {
 
@@ -251,9 +252,9 @@ private:
     Real apply(char op, Real left, Real right) {
         switch (op) {
             case '+':
-                return checked(left + right);
+                return checked(roundedSum(left, right));
             case '-':
-                return checked(left - right);
+                return checked(roundedSum(left, -right));
             case '*':
                 return checked(left * right);
             default:

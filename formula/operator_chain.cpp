@@ -6,6 +6,7 @@
 
 #include "number/number_scan.h"
 #include "number/number_text.h"
+#include "number/sum_rounding.h"
 
 namespace orv {
 
@@ -51,10 +52,10 @@ public:
         Real value = 0;
         switch (op) {
             case '+':
-                value = left + right;
+                value = roundedSum(left, right);
                 break;
             case '-':
-                value = left - right;
+                value = roundedSum(left, -right);
                 break;
             case '*':
                 value = left * right;

@@ -2,9 +2,10 @@
 // it, against exact fractions: the same order (each * or / from the left,
 // then each + or - from the left), each result rounded as the display form
 // rounds it (18 significant digits ties to even, then 15 decimals half up,
-// away from zero). The calculator computes in 80 bits, so where its value and
-// the exact one may straddle a rounding boundary either side is right; the
-// reference keeps the interval of values it may show.
+// away from zero; below 0.0001 15 significant digits half up), each sum or
+// difference first rounded to the 18th digit of its larger operand. The calculator computes in 80
+// bits, so where its value and the exact one may straddle a rounding boundary either side is right;
+// the reference keeps the interval of values it may show.
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -38,17 +39,24 @@ mpz_class roundScaled(const mpq_class& q, const mpq_class& scale, bool tiesToEve
     return whole;
 }
 
+// 10^exponent <= m < 10^(exponent + 1), m > 0.
+int decimalExponent(const mpq_class& m) {
+    int exponent = 0;
+    while (m >= power10(exponent + 1)) ++exponent;
+    while (m < power10(exponent)) --exponent;
+    return exponent;
+}
+
 // The value the display form writes for q.
 mpq_class displayRounded(const mpq_class& q) {
     if (q == 0) return q;
     const bool negative = q < 0;
     const mpq_class m = negative ? mpq_class(-q) : q;
-    int exponent = 0;  // 10^exponent <= m < 10^(exponent + 1)
-    while (m >= power10(exponent + 1)) ++exponent;
-    while (m < power10(exponent)) --exponent;
+    const int exponent = decimalExponent(m);
     const mpq_class scale18 = power10(17 - exponent);
     const mpq_class r18 = mpq_class(roundScaled(m, scale18, true)) / scale18;
-    const mpq_class scale15 = power10(15);
+    // Below 0.0001 the general form keeps 15 significant digits.
+    const mpq_class scale15 = r18 < power10(-4) ? power10(14 - decimalExponent(r18)) : power10(15);
     const mpq_class r = mpq_class(roundScaled(r18, scale15, false)) / scale15;
     return negative ? mpq_class(-r) : r;
 }
@@ -73,10 +81,15 @@ mpq_class magnitude(const mpq_class& lo, const mpq_class& hi) {
 // enough. None when a divisor may or may not be 0.
 std::optional<Interval> combine(char op, const Interval& a, const Interval& b) {
     mpq_class lo, hi, size;
+    mpq_class sumRounding = 0;
     if (op == '+' || op == '-') {
         lo = op == '+' ? mpq_class(a.lo + b.lo) : mpq_class(a.lo - b.hi);
         hi = op == '+' ? mpq_class(a.hi + b.hi) : mpq_class(a.hi - b.lo);
         size = magnitude(a.lo, a.hi) + magnitude(b.lo, b.hi);
+        // The sum is rounded to a multiple of 10^(e - 17), e the larger
+        // operand's exponent: one unit of it either way is possible.
+        const mpq_class larger = std::max(magnitude(a.lo, a.hi), magnitude(b.lo, b.hi));
+        if (larger != 0) sumRounding = power10(decimalExponent(larger) - 17);
     } else if (op == '/' && b.lo == 0 && b.hi == 0) {
         return Interval{0, 0};  // the steps write a quotient of 0
     } else {
@@ -89,7 +102,7 @@ std::optional<Interval> combine(char op, const Interval& a, const Interval& b) {
         hi = *std::max_element(corners.begin(), corners.end());
     }
     size += magnitude(lo, hi);
-    const mpq_class error = size / mpq_class(mpz_class(1) << 61);
+    const mpq_class error = size / mpq_class(mpz_class(1) << 61) + sumRounding;
     return Interval{displayRounded(lo - error), displayRounded(hi + error)};
 }
 
@@ -169,18 +182,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text = chain.text;
     for (int steps = 0; orv::hasOperator(text) && steps < orv::kPanelStepLimit; ++steps)
         text = orv::EvalFormula(text, false, host);
-    // The exact decimal the text writes.
-    const auto point = text.find('.');
+    // The exact decimal the text writes, an exponent part included.
     std::string digits = text;
+    int exponent = 0;
+    if (const auto mark = digits.find('E'); mark != std::string::npos) {
+        exponent = std::stoi(digits.substr(mark + 1));
+        digits.erase(mark);
+    }
+    const auto point = digits.find('.');
     int decimals = 0;
     if (point != std::string::npos) {
+        decimals = static_cast<int>(digits.size() - point - 1);
         digits.erase(point, 1);
-        decimals = static_cast<int>(text.size() - point - 1);
     }
     mpz_class numerator;
-    orv::fuzz::check(numerator.set_str(digits, 10) == 0, "a chain ended on no plain number",
-                     chain.text + " -> " + text);
-    mpq_class got(numerator, mpz_class(power10(decimals)));
+    orv::fuzz::check(!digits.empty() && numerator.set_str(digits, 10) == 0,
+                     "a chain ended on no plain number", chain.text + " -> " + text);
+    mpq_class got = mpq_class(numerator) * power10(exponent - decimals);
     got.canonicalize();
     orv::fuzz::check(expected->lo <= got && got <= expected->hi,
                      "a chain differs from exact fractions",

@@ -130,16 +130,27 @@ bool needsGeneralForm(const Decimal& d) {
     return !d.digits.empty() && d.exponent >= kValueDigits;
 }
 
+// Below 0.0001 the fixed decimals would leave few digits or none of a value
+// (Planck's constant would read 0): the value's forms write it in the general
+// form there, as they do from 10^18 up.
+constexpr int kSmallestFixedExponent = -4;
+
+bool tooSmallForDecimals(const Decimal& d) {
+    return !d.digits.empty() && d.exponent < kSmallestFixedExponent;
+}
+
 struct FixedStyle {
     int maxDecimals;
     int minDecimals;
     bool separators;
+    bool smallInGeneralForm;
 };
 
 std::string formatFixed(Real x, FixedStyle style) {
     if (!std::isfinite(x)) return nonFiniteText(x);
     const Decimal d = roundedMagnitude(x);
-    if (needsGeneralForm(d)) return formatGeneral(x);
+    if (needsGeneralForm(d) || (style.smallInGeneralForm && tooSmallForDecimals(d)))
+        return formatGeneral(x);
     FixedDigits fixed = toFixed(d, style.maxDecimals);
     // A value that rounds to zero carries no sign.
     const bool zero = fixed.integer.find_first_not_of('0') == std::string::npos &&
@@ -204,7 +215,11 @@ locale_t cLocale() {
 }  // namespace
 
 std::string formatValue(Real x) {
-    return formatFixed(x, {kValueDecimals, 0, false});
+    return formatFixed(x, {kValueDecimals, 0, false, true});
+}
+
+std::string formatDecimals(Real x) {
+    return formatFixed(x, {kValueDecimals, 0, false, false});
 }
 
 std::string formatGeneral(Real x) {
@@ -230,15 +245,15 @@ std::string formatGeneral(Real x) {
 }
 
 std::string formatSeparated(Real x) {
-    return formatFixed(x, {kValueDecimals, 0, true});
+    return formatFixed(x, {kValueDecimals, 0, true, true});
 }
 
 std::string formatHint(Real x) {
-    return formatFixed(x, {kHintDecimals, 0, true});
+    return formatFixed(x, {kHintDecimals, 0, true, true});
 }
 
 std::string formatFixed2(Real x) {
-    return formatFixed(x, {2, 2, false});
+    return formatFixed(x, {2, 2, false, false});
 }
 
 std::optional<Real> parseNumber(std::string_view text) {

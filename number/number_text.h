@@ -9,8 +9,13 @@
 namespace orv {
 
 // "##############0.###############": 18 significant digits (ties to even),
-// then at most 15 decimals (half up); 1E18 and beyond in the general form.
+// then at most 15 decimals (half up); 1E18 and beyond, and nonzero values
+// below 0.0001, in the general form.
 std::string formatValue(Real x);
+
+// The same fixed decimals without the general form for small values:
+// 0.000000000931323 stays written out. For tables that line up decimals.
+std::string formatDecimals(Real x);
 
 // General 15-digit form with "E" exponents (0.00001 -> 1E-5, 1.5e20 -> 1.5E20).
 std::string formatGeneral(Real x);
@@ -18,7 +23,8 @@ std::string formatGeneral(Real x);
 // "#,##0.###############": formatValue with thousands separators.
 std::string formatSeparated(Real x);
 
-// "#,##0.######################": the display's tooltip form.
+// "#,##0.######################": the display's tooltip form (small values
+// in the general form, as formatValue writes them).
 std::string formatHint(Real x);
 
 // "0.00": two decimals, no separators.

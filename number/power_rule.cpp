@@ -55,7 +55,10 @@ Real powerRule(Real base, Real exponent) {
     }
     if (base < 0) throw CalcFailure("invalid operation");
     if (base == 0) throw CalcFailure("division by zero");
-    return checked(std::exp(exponent * std::log(base)));
+    // e^(exponent * ln base), rounded once: formed in two steps, the product's
+    // rounding is multiplied by ln base and shows at the 15th digit for
+    // bases far from 1 (SQRT of 1E4000).
+    return checked(std::pow(base, exponent));
 }
 
 }  // namespace orv

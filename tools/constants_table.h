@@ -35,8 +35,8 @@ std::optional<std::string_view> constantValueText(int column, int row);
 // Nothing else changes: no voice prompt, no radix check (in hexadecimal the
 // decimal text is entered and shown as it is), operandText, pendingOp and
 // afterEquals stay, so a value chosen after an operator key becomes the right
-// operand. The grid stays open. choice.text is formatValue(choice.value), so
-// 1.60217733e-19 shows 0 while displayValue keeps the full value.
+// operand. The grid stays open. choice.text is formatValue(choice.value):
+// 1.60217733e-19 shows as 1.60217733E-19.
 struct ConstantChoice {
     Real value;
     std::string text;

@@ -142,7 +142,7 @@ const Unit& unitAt(int column, int row) {
 }
 
 std::string valueText(Real v) {
-    return std::isfinite(v) ? formatValue(v) : std::string(UnitTable::kOverflowText);
+    return std::isfinite(v) ? formatDecimals(v) : std::string(UnitTable::kOverflowText);
 }
 
 std::string cellText(Real v, std::string_view unit) {
@@ -276,8 +276,8 @@ void UnitTable::refreshDegrees(Real x) {
     const Real minutesWithFraction = (x - degrees) * 60;
     const Real minutes = std::trunc(minutesWithFraction);
     const Real seconds = roundEven((minutesWithFraction - minutes) * 60);
-    cells_[kDegreesColumn][0] =
-        " " + formatValue(degrees) + "°" + formatValue(minutes) + "′" + formatValue(seconds) + "″";
+    cells_[kDegreesColumn][0] = " " + formatDecimals(degrees) + "°" + formatDecimals(minutes) +
+                                "′" + formatDecimals(seconds) + "″";
 }
 
 }  // namespace orv

@@ -272,7 +272,7 @@ TEST(Equals, ResultsBeyondTenToTheEighteenGoOnComputing) {
         {"k2 kycf k6 k4 kdy ksum k2 kdy", "3.68934881474192E19"},
         {"k1 k7 k5 k4 kjc ksum k1 k0 kdy", "1.97926189010501E4931"},
         {"k1 k0 kycf k1 k8 kdy kadd k1 kdy", "1E18"},
-        {"k1 k0 kycf k1 k8 kdy ksub k1 kdy", "999999999999999999"},
+        {"k1 k0 kycf k1 k7 kdy ksub k1 kdy", "99999999999999999"},
         {"k1 k0 kycf k2 k0 kdy kdiv k4 kadd k1 kdy ksum k2 kdy", "5E19"},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -71,9 +72,14 @@ TEST(ConstantsTable, ChoosingAValueGivesItsValueAndValueFormText) {
         long double value;
         const char* text;
     } cases[] = {
-        {4, 299792458.0L, "299792458"}, {3, 9.81L, "9.81"},
-        {5, 1.60217733e-19L, "0"},      {7, 6.0221367e+23L, "6.0221367E23"},
-        {57, 10.20L, "10.2"},           {1, 3.14159265359L, "3.14159265359"},
+        {4, 299792458.0L, "299792458"},
+        {3, 9.81L, "9.81"},
+        {5, 1.60217733e-19L, "1.60217733E-19"},
+        {7, 6.0221367e+23L, "6.0221367E23"},
+        {8, 6.62607015e-34L, "6.62607015E-34"},
+        {6, 6.67259e-11L, "6.67259E-11"},
+        {57, 10.20L, "10.2"},
+        {1, 3.14159265359L, "3.14159265359"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -81,6 +87,19 @@ TEST(ConstantsTable, ChoosingAValueGivesItsValueAndValueFormText) {
         ASSERT_TRUE(choice.has_value());
         EXPECT_EQ(choice->value, c.value);
         EXPECT_EQ(choice->text, c.text);
+    }
+}
+
+// Every row shows its value with all of its digits, small constants included.
+TEST(ConstantsTable, EveryChoiceKeepsTheDigitsOfItsCell) {
+    for (int row = 1; row <= kConstantRows; ++row) {
+        const std::optional<ConstantChoice> choice = chooseConstant(kConstantValueColumn, row);
+        ASSERT_TRUE(choice.has_value()) << row;
+        const Real cell = parseNumber(constantRow(row).value).value();
+        const std::optional<Real> shown = parseNumber(choice->text);
+        ASSERT_TRUE(shown.has_value()) << choice->text;
+        EXPECT_LE(std::fabs(*shown - cell), std::fabs(cell) * 1e-15L)
+            << "row " << row << " shows " << choice->text;
     }
 }
 

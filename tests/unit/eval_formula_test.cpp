@@ -207,7 +207,9 @@ TEST(EvalFormula, ExponentFormIsOneNumber) {
     const Case cases[] = {
         {"1.84467440737096E19*2", "3.68934881474192E19"},
         {"1E18+1", "1E18"},
-        {"1E18-1", "999999999999999999"},
+        // a difference keeps 18 significant digits of its larger operand
+        {"1E18-1", "1E18"},
+        {"1E17-1", "99999999999999999"},
         {"1.97926189010501E4930*10", "1.97926189010501E4931"},
         {"1E19-1E19", "0"},
         {"-1E18-1E18", "-2E18"},

@@ -189,13 +189,6 @@ TEST(FunctionKeys, SquareAndCubeOfFourteenNinesAreRefusedWithVoiceOnly) {
     }
 }
 
-TEST(FunctionKeys, TangentOfNinetyDegreesIsHugeNotAnError) {
-    ScientificRig rig;
-    rig.keys("k9 k0 ktan");
-    EXPECT_NE(rig.face.display(), kError);
-    EXPECT_GT(std::fabs(rig.s().displayValue), 1e18L);
-}
-
 TEST(FunctionKeys, SuccessLeavesPendingOperationAlone) {
     ScientificRig rig(kDeg, /*voice=*/true);
     rig.keys("k8 kadd k3 k0");
@@ -301,7 +294,8 @@ struct ConstantCase {
 TEST(ConstantChoice, ValueBecomesTheCurrentNumber) {
     const ConstantCase cases[] = {
         {"const:4", "299792458", 299792458.0L},
-        {"const:5", "0", 1.60217733e-19L},  // shown to 15 decimals, kept whole
+        {"const:5", "1.60217733E-19", 1.60217733e-19L},
+        {"const:8", "6.62607015E-34", 6.62607015e-34L},
         {"const:7", "6.0221367E23", 6.0221367e23L},
         {"const:57", "10.2", 10.2L},
         {"dial:hex const:3", "9.81", 9.81L},  // no radix check

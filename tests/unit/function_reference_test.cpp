@@ -47,15 +47,17 @@ std::vector<Row> referenceRows() {
     return rows;
 }
 
-// Within one unit of the 15th significant digit or of the 15th decimal,
-// whichever is larger: what the value format shows.
+// Within one unit of the 15th significant digit, relative at every
+// magnitude; a value the value format writes with fixed decimals (0.0001 up
+// to 10^18) within one unit of its 15th decimal where that is coarser.
 void expectShownDigits(const std::string& shown, const Row& row) {
     const auto value = parseNumber(shown);
     ASSERT_TRUE(value) << "shows " << shown;
     const Real exact = std::strtold(row.reference.c_str(), nullptr);
     const Real fifteenthDigit =
         exact == 0 ? 0 : std::pow(10.0L, std::floor(std::log10(std::fabs(exact))) - 14);
-    const Real tolerance = std::fmax(fifteenthDigit, 1e-15L);
+    const bool fixedDecimals = shown.find('E') == std::string::npos;
+    const Real tolerance = fixedDecimals ? std::fmax(fifteenthDigit, 1e-15L) : fifteenthDigit;
     EXPECT_LE(std::fabs(*value - exact), tolerance)
         << "shows " << shown << ", exact " << row.reference;
 }
@@ -96,8 +98,8 @@ TEST_P(FormulaReference, ShowsTheExactDigits) {
 INSTANTIATE_TEST_SUITE_P(Exact, FormulaReference, ::testing::ValuesIn(trigonometricRows()));
 
 TEST(Reference, FixtureIsRead) {
-    EXPECT_GT(referenceRows().size(), 100u);
-    EXPECT_EQ(trigonometricRows().size(), 61u);
+    EXPECT_GT(referenceRows().size(), 300u);
+    EXPECT_EQ(trigonometricRows().size(), 105u);
 }
 
 }  // namespace

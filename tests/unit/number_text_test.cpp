@@ -35,7 +35,7 @@ TEST(FormatValue, PlainValuesAndArithmeticResults) {
                                    {100, "100"},
                                    {0, "0"},
                                    {-0.0L, "0"},
-                                   {0.00001L, "0.00001"},
+                                   {0.0001L, "0.0001"},
                                    {123456789012345.6L, "123456789012345.6"},
                                });
 }
@@ -45,14 +45,44 @@ TEST(FormatValue, OneThirdWrittenReadAndTripledStaysBelowOne) {
     EXPECT_EQ(formatValue(third * 3), "0.999999999999999");
 }
 
-TEST(FormatValue, FifteenDecimalsRoundHalfUpAndZeroLosesItsSign) {
+// The fixed decimals the unit table keeps at every magnitude.
+TEST(FormatDecimals, FifteenDecimalsRoundHalfUpAndZeroLosesItsSign) {
+    expectFormats(formatDecimals, {
+                                      {5e-16L, "0.000000000000001"},
+                                      {4.9e-16L, "0"},
+                                      {1e-16L, "0"},
+                                      {-1e-16L, "0"},
+                                      {-6e-16L, "-0.000000000000001"},
+                                      {parsed("0.9999999999999995"), "1"},
+                                      {parsed("9.31322574615479E-10"), "0.000000000931323"},
+                                      {1e18L, "1E18"},
+                                  });
+}
+
+// Below 0.0001 a value keeps its 15 significant digits in the general form,
+// as it does from 10^18 up; 0.0001 and more keep the fixed decimals.
+TEST(FormatValue, SmallMagnitudesInExponentForm) {
     expectFormats(formatValue, {
-                                   {5e-16L, "0.000000000000001"},
-                                   {4.9e-16L, "0"},
-                                   {1e-16L, "0"},
-                                   {-1e-16L, "0"},
-                                   {-6e-16L, "-0.000000000000001"},
-                                   {parsed("0.9999999999999995"), "1"},
+                                   {parsed("6.62607015E-34"), "6.62607015E-34"},
+                                   {parsed("1.60217733e-19"), "1.60217733E-19"},
+                                   {0x1p-70L, "8.470329472543E-22"},
+                                   {1.0L / 800000000000000, "1.25E-15"},
+                                   {parsed("6.67259e-11"), "6.67259E-11"},
+                                   {1.0L / 3e9L, "3.33333333333333E-10"},
+                                   {-1.0L / 3e9L, "-3.33333333333333E-10"},
+                                   {5e-16L, "5E-16"},
+                                   {-6e-16L, "-6E-16"},
+                                   {0.00001L, "1E-5"},
+                                   {parsed("0.0000999999999999999"), "9.99999999999999E-5"},
+                                   // 18 significant digits first: this is 0.0001.
+                                   {parsed("0.0000999999999999999999"), "0.0001"},
+                                   {0.0001L, "0.0001"},
+                                   {parsed("0.000123456789012345678"), "0.000123456789012"},
+                                   {parsed("0.1234567890123456"), "0.123456789012346"},
+                                   {0, "0"},
+                                   {-0.0L, "0"},
+                                   {0x1p-16445L, "3.64519953188247E-4951"},
+                                   {std::numeric_limits<Real>::min(), "3.36210314311209E-4932"},
                                });
 }
 
@@ -120,6 +150,9 @@ TEST(FormatSeparated, GroupsOfThreeIntegerDigits) {
                                        {1.0L / 3, "0.333333333333333"},
                                        {999999999999999999.0L, "999,999,999,999,999,999"},
                                        {1e18L, "1E18"},
+                                       // never a separator in an exponent form
+                                       {-1.0L / 3e9L, "-3.33333333333333E-10"},
+                                       {0.0001L, "0.0001"},
                                    });
 }
 
@@ -128,9 +161,10 @@ TEST(FormatHint, EighteenSignificantDigitsUpToTwentyTwoDecimals) {
                                   {parsed("0.333333333333333"), "0.333333333333333"},
                                   {1.0L / 3, "0.333333333333333333"},
                                   {1234567.125L, "1,234,567.125"},
-                                  {1e-20L, "0.00000000000000000001"},
-                                  {4e-23L, "0"},
-                                  {6e-23L, "0.0000000000000000000001"},
+                                  {0.00012345678901234567L, "0.00012345678901234567"},
+                                  {1e-20L, "1E-20"},
+                                  {4e-23L, "4E-23"},
+                                  {1.0L / 3e9L, "3.33333333333333E-10"},
                                   {-12.5L, "-12.5"},
                               });
 }
