@@ -245,9 +245,9 @@ TEST(Pipeline, FailedEqualsSendsNothing) {
         {"k1 kdiv k0 kdy", OutputForm::N8, "0"},
         {"k1 kdiv k0 kdy", OutputForm::N4, "0"},
         {"k1 kadd k5 kdiv k0 kdy", OutputForm::N8, "1"},
-        {"k0 kycf k1 kzf kdy", OutputForm::N8, "......"},                  // 0 to the power -1
-        {"k2 kycf:r k0 kdy", OutputForm::N5, "......"},                    // the 0-th root
-        {"k1 k7 k5 k4 kjc ksum k1 k0 k0 k0 k0 kdy", OutputForm::N8, "0"},  // beyond the range
+        {"k0 kycf k1 kzf kdy", OutputForm::N8, "......"},                       // 0 to the power -1
+        {"k2 kycf:r k0 kdy", OutputForm::N5, "......"},                         // the 0-th root
+        {"k1 k7 k5 k4 kjc ksum k1 k0 k0 k0 k0 kdy", OutputForm::N8, "......"},  // beyond the range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
