@@ -2,9 +2,9 @@
 // Working beside other programs: typing results into the window beneath the
 // calculator, taking that window's selection, and standing in for the
 // system's calculator. One interface; a backend per windowing system (X11,
-// Wayland compositors that offer the wlroots protocols, a clipboard-only one
-// for Wayland desktops that offer none, and "none" for sessions without
-// any display).
+// Wayland compositors that offer the wlroots protocols, the remote-desktop
+// portal's keyboard for GNOME and KDE, a clipboard-only one for Wayland
+// desktops that offer neither, and "none" for sessions without any display).
 // Nothing here knows Qt or the calculator: the shell connects them.
 #include <memory>
 #include <optional>

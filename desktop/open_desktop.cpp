@@ -10,6 +10,9 @@
 #ifdef ORVANTA_DESKTOP_WAYLAND
 #include "desktop/wayland_desktop.h"
 #endif
+#ifdef ORVANTA_DESKTOP_PORTAL
+#include "desktop/portal_desktop.h"
+#endif
 
 namespace orv::desktop {
 
@@ -32,12 +35,18 @@ SessionKind sessionKind(std::string_view guiPlatform, bool askServer) {
 }
 
 // In a Wayland session the X11 stacking order holds only the X programs:
-// the X11 backend is never used there, whatever else fails.
+// the X11 backend is never used there, whatever else fails. Without the
+// wlroots protocols the desktop's portal is asked at the first result; the
+// portal backend copies the results itself where it is missing or refused.
 std::unique_ptr<Desktop> openWaylandSessionDesktop() {
 #ifdef ORVANTA_DESKTOP_WAYLAND
     if (auto wayland = openWaylandDesktop()) return wayland;
 #endif
+#ifdef ORVANTA_DESKTOP_PORTAL
+    return std::make_unique<PortalDesktop>(RestoreTokenStore(RestoreTokenStore::defaultFile()));
+#else
     return std::make_unique<ClipboardDesktop>();
+#endif
 }
 
 }  // namespace
