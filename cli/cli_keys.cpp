@@ -158,7 +158,7 @@ void addKeysCommand(CLI::App& app) {
     command
         .add_option("KEY", options->keys,
                     "Control names, dial:BASE, dial@X,Y, const:ROW, unit:COLUMN,ROW, "
-                    "N3..N5, clip=TEXT, input_hand, panel=FORMULA")
+                    "N3..N5, clip=TEXT, input_hand, panel=FORMULA, copy, paste, history:N")
         ->required();
 }
 

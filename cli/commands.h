@@ -15,6 +15,8 @@ void addToolCommands(CLI::App& app);
 void addFormulaCommands(CLI::App& app);
 // grab [--capture 1|2|3|4] TEXT: the grab with TEXT as the selection
 void addGrabCommand(CLI::App& app);
+// history [--json]: the results the desktop calculator has kept
+void addHistoryCommand(CLI::App& app);
 // help [SUBCOMMAND]
 void addHelpCommand(CLI::App& app);
 

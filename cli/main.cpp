@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     addWordsCommand(app);
     addToolCommands(app);
     addGrabCommand(app);
+    addHistoryCommand(app);
     addHelpCommand(app);
     return runCommandLine(app, argc, argv);
 }

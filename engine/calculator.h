@@ -2,6 +2,7 @@
 // The whole calculator: its state, every key, and the display pipeline.
 // It reaches the world only through the Port.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/port.h"
 #include "formula/capture_mode.h"
 #include "formula/eval_formula.h"
+#include "history/history_list.h"
 #include "number/radix.h"
 #include "number/real.h"
 #include "settings/setup_keys.h"
@@ -51,6 +53,8 @@ inline constexpr const char* kFormulaPrefix = "输入:";
 inline constexpr const char* kDivisionByZeroMessage = "错误!除数不能为零.";
 inline constexpr const char* kErrorText = "......";
 inline constexpr const char* kDefaultBanner = "欢迎使用Orvanta V2.1版";
+// Said once on the formula line when the kept history cannot be read or written.
+inline constexpr const char* kHistoryMemoryOnlyText = "历史记录无法存入文件，只保留到程序退出";
 
 // Settings the keys and the pipeline read from the settings controls.
 struct CalcSettings {
@@ -215,6 +219,31 @@ public:
     // state at creation runs its writer, which stores it again.
     void loadSetup(const setup::SetupValues& values);
 
+    // Copy and paste (clipboard_keys.cpp).
+    // The shown text, whole (not only the cells that fit), goes to the clipboard.
+    void copyShownText();
+    // A clipboard text that is one number of the current base becomes the
+    // entry as if it had been typed (a number longer than typing allows is
+    // refused with the grab's error text); any other text is computed as the
+    // grab computes a selection.
+    void pasteClipboard();
+
+    // The history of results (history_keys.cpp): every result of the equals
+    // key, the formula panel and the grab, newest first.
+    const HistoryList& history() const { return history_; }
+    // Start-up: the results kept by earlier runs, oldest first.
+    void restoreHistory(std::span<const HistoryEntry> oldestFirst);
+    // The kept history cannot be read or written: said once on the formula line.
+    void historyInMemoryOnly();
+    // A result of the history (0 the newest) becomes the entry, in the current base.
+    void reuseHistoryResult(size_t newestIndex);
+    void clearHistory();
+    // Recording on (the default) or off.
+    void setHistoryRecording(bool on) { recordHistory_ = on; }
+    // Where the times of new results come from (seconds since 1970 UTC).
+    using Clock = std::int64_t (*)();
+    void setClock(Clock clock) { clock_ = clock; }
+
 private:
     void afterEqualsStep();
     void takeEntryAsOperand();
@@ -227,6 +256,12 @@ private:
     void readOut();
     void outputStep(const std::string& shown, const std::string& original);
     void draw(const std::string& text, size_t cells);
+    // The formula of the operation the equals key is about to work out.
+    std::optional<std::string> pendingFormula() const;
+    void recordResult(const std::string& formula, const std::string& result);
+    void sayHistoryTrouble();
+    // A number text of the current base becomes the entry, as typed digits would.
+    void takeNumberAsEntry(const std::string& text);
 
     // EvalHost
     bool degrees() const override { return s_.angleDegrees; }
@@ -238,6 +273,13 @@ private:
     CalcState s_;
     CalcSettings settings_;
     UnitTable units_;
+    // Counts the operations enter worked out, so the equals key knows it had a result.
+    unsigned evaluations_ = 0;
+    HistoryList history_;
+    bool recordHistory_ = true;
+    bool historyTroublePending_ = false;
+    bool historyTroubleSaid_ = false;
+    Clock clock_ = nullptr;  // nullptr: the system clock
 };
 
 // The keys by control name (number entry, operators, memory, and the

@@ -23,6 +23,8 @@ void Calculator::grabSelection(const std::string& selection) {
     s_.entryText = result.displayText;
     s_.keepFormulaLine = true;
     kov_play(result.displayText);
+    recordResult(*formula, s_.shownText);
+    sayHistoryTrouble();
 }
 
 }  // namespace orv

@@ -173,6 +173,7 @@ void Calculator::enter() {
         radixOut(false);
         kov_play(s_.operandText);
         s_.pointEntered = false;
+        ++evaluations_;
     } catch (const CalcFailure&) {
         errorPath();
     }
@@ -246,9 +247,14 @@ void Calculator::shiftKey(PendingOp op, MouseButton button) {
 
 void Calculator::kdyMouseDown(MouseButton button) {
     if (button != MouseButton::Left) return;
+    const std::optional<std::string> formula = pendingFormula();
+    const unsigned evaluationsBefore = evaluations_;
     s_.equalsInProgress = true;
     s_.evaluationFailed = false;
     enter();
+    // A division by zero has left its message and a zero: no result to keep.
+    if (formula && evaluations_ != evaluationsBefore && s_.formulaLine != kDivisionByZeroMessage)
+        recordResult(*formula, decimalOf(s_.shownText, s_.radixMode).value_or(s_.shownText));
     if (s_.nothingEvaluated) {
         if (!s_.entryText.empty())
             kov_play(s_.entryText);
@@ -260,8 +266,9 @@ void Calculator::kdyMouseDown(MouseButton button) {
     s_.pendingOp = PendingOp::None;
     s_.formulaText.clear();
     s_.afterEquals = true;
-    if (s_.formulaLine == kDivisionByZeroMessage || !s_.voiceOn) return;
-    readOut();
+    if (s_.formulaLine != kDivisionByZeroMessage && s_.voiceOn) readOut();
+    // After the read-out, which rewrites the formula line.
+    sayHistoryTrouble();
 }
 
 // Speaks "=", rewrites the formula line without its trailing operator so the

@@ -14,6 +14,8 @@ void Calculator::SpeedButton3Click() {
     s_.displayValue = run.value;
     s_.entryText = run.fields.formula;
     kov_play(run.fields.formula);
+    recordResult(s_.panelInput, s_.shownText);
+    sayHistoryTrouble();
 }
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 // own body instead of inheriting a silent default.
 #include <string>
 
+#include "history/history_entry.h"
 #include "settings/settings_file.h"
 
 namespace orv {
@@ -57,6 +58,12 @@ public:
 
     // The radix dial shows the picture of this base.
     virtual void showDialPicture(int base) = 0;
+
+    // A result was recorded (it is already the newest of the calculator's
+    // history): keeps it beyond this run; false when it could not be kept.
+    virtual bool storeHistoryEntry(const HistoryEntry& entry) = 0;
+    // Forgets every kept result; false when that failed.
+    virtual bool clearStoredHistory() = 0;
 };
 
 }  // namespace orv

@@ -35,4 +35,16 @@ WriteFailure HeadlessFace::writeSetting(const std::string& key, const std::strin
     return WriteFailure::None;
 }
 
+bool HeadlessFace::storeHistoryEntry(const HistoryEntry& entry) {
+    if (failHistory_) return false;
+    storedHistory_.push_back(entry);
+    return true;
+}
+
+bool HeadlessFace::clearStoredHistory() {
+    if (failHistory_) return false;
+    storedHistory_.clear();
+    return true;
+}
+
 }  // namespace orv

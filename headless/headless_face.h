@@ -39,6 +39,8 @@ public:
     WriteFailure writeSetting(const std::string& key, const std::string& value) override;
     void showConstantsTable(bool visible) override { constantsVisible_ = visible; }
     void showDialPicture(int base) override { dialPicture_ = base; }
+    bool storeHistoryEntry(const HistoryEntry& entry) override;
+    bool clearStoredHistory() override;
 
     // Runs `action` inside the next pause that lets events run, as a key
     // pressed during a read-out would.
@@ -50,6 +52,10 @@ public:
         failWrites_ = fail ? WriteFailure::NoPermission : WriteFailure::None;
     }
     void failSettingWrites(WriteFailure why) { failWrites_ = why; }
+    // Makes keeping the history beyond the run fail.
+    void failHistoryStore(bool fail) { failHistory_ = fail; }
+    // The results kept beyond the run, oldest first (nothing is written to disk).
+    const std::vector<HistoryEntry>& storedHistory() const { return storedHistory_; }
 
     const std::string& display() const { return display_; }
     const std::string& formulaLine() const { return formulaLine_; }
@@ -74,6 +80,8 @@ private:
     int dialPicture_ = 1;
     int unitTableChanges_ = 0;
     WriteFailure failWrites_ = WriteFailure::None;
+    bool failHistory_ = false;
+    std::vector<HistoryEntry> storedHistory_;
     BoxAnswer boxAnswer_ = BoxAnswer::Ok;
     std::vector<std::pair<std::string, std::string>> settings_;
     std::deque<std::function<void()>> queued_;

@@ -52,6 +52,21 @@ bool pressKeyArgument(const std::string& key, Calculator& calc, HeadlessFace& fa
         calc.SpeedButton3Click();
         return true;
     }
+    if (key == "copy") {
+        calc.copyShownText();
+        return true;
+    }
+    if (key == "paste") {
+        calc.pasteClipboard();
+        return true;
+    }
+    if (startsWith(key, "history:")) {
+        const auto row = wholeNumberArgument(std::string_view(key).substr(8), 1,
+                                             static_cast<int>(kHistoryLimit));
+        if (!row) return false;
+        calc.reuseHistoryResult(static_cast<size_t>(*row - 1));
+        return true;
+    }
     if (key == "input_hand") {
         calc.grabSelection(face.clipboardText());
         return true;

@@ -2,8 +2,9 @@
 // One KEY argument of orvanta-cli keys: a control name ("NAME:r" right
 // button, "NAME:m" middle), "dial:hex"..."dial:bin" or "dial@X,Y",
 // "const:ROW", "unit:COLUMN,ROW" (a cell of the unit table window), a
-// display-menu item (N3, N8, N15, N4, N5), "clip=TEXT", "input_hand" or
-// "panel=FORMULA".
+// display-menu item (N3, N8, N15, N4, N5), "clip=TEXT", "input_hand",
+// "panel=FORMULA", "copy", "paste" or "history:N" (the Nth newest result of
+// the history becomes the entry).
 #include <string>
 
 #include "engine/calculator.h"

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "history/state_dir.h"
 #include "settings/setup_keys.h"
 #include "shell/banner_file.h"
 #include "shell/face_accessibility.h"
@@ -65,7 +66,8 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
       calc_(port_),
       systemDir_(systemDir()),
       settingsFile_(
-          (systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString()) {
+          (systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString()),
+      historyFile_(stateFilePath(kHistoryFileName)) {
     initResources();
     setObjectName(QStringLiteral("computer_kov"));
     setWindowTitle(QStringLiteral("Orvanta"));
@@ -88,6 +90,7 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     buildMenus();
     buildPanels();
     buildSettingsPanel();
+    buildClipboardAndHistoryItems();
 
     firstShowDone_ = false;
     buildTrayIcon();
@@ -95,7 +98,9 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     keys_.value(QStringLiteral("k_shl"))->setToolTip(hintText(kShiftLeftHint));
     keys_.value(QStringLiteral("k_shr"))->setToolTip(hintText(kShiftRightHint));
     loadSettings();
+    loadHistory();
     loadPictures();
+    restoreWindowPlaces();
     calc_.state().displayValue = 0;
     describeFace(*this);
     updateDisplayReading();
@@ -299,6 +304,7 @@ void Tcomputer_kov::FormShow() {
     if (form2_) form2_->close();
     readBannerLine();
     calc_.start();
+    if (!historyFile_.usable()) calc_.historyInMemoryOnly();
     keyPreview_ = true;
 }
 
@@ -315,6 +321,7 @@ void Tcomputer_kov::readBannerLine() {
 }
 
 void Tcomputer_kov::closeEvent(QCloseEvent* event) {
+    keepWindowPlaces();
     if (trayIcon_) trayIcon_->hide();
     QWidget::closeEvent(event);
     emit closed();

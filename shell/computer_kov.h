@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "engine/calculator.h"
+#include "history/history_file.h"
 #include "settings/settings_file.h"
 #include "shell/face_drag.h"
 #include "shell/key_map.h"
 #include "shell/picture_set.h"
+#include "shell/window_places.h"
 #include "shell/window_port.h"
 
 class QAction;
@@ -25,6 +27,7 @@ namespace orv {
 
 class ConstantsGrid;
 class FormulaPanel;
+class HistoryPanel;
 class LcdWidget;
 class PictureBox;
 class TaxPanel;
@@ -50,7 +53,10 @@ public:
     void setHelpWindow(QWidget* help) { helpWindow_ = help; }
     // The unit-conversion window, moved along with the face and closed by the
     // small window.
-    void setUnitTableWindow(QWidget* window) { form2_ = window; }
+    void setUnitTableWindow(QWidget* window) {
+        form2_ = window;
+        restoreUnitTablePlace();
+    }
     // The unit-table key: its press and its left-button release.
     void kdwhsMouseDown();
     void kdwhsMouseUp();
@@ -100,6 +106,19 @@ public:
     ConstantsGrid* constantsGrid() const { return girdCs_; }
     QMenu* trayMenu() const { return trayPopMenu_; }
 
+    // Copy, paste and the history of results (clipboard_history.cpp): the
+    // display menu's items and their keys.
+    void copyItemClick();
+    void pasteItemClick();
+    void historyItemClick();
+    // Made when first opened.
+    HistoryPanel* historyPanel() const { return historyPanel_; }
+    const HistoryFile& historyFile() const { return historyFile_; }
+
+    // Where the windows were (window_memory.cpp): kept on every move that
+    // ends, on entering or leaving the small window and at the end.
+    void keepWindowPlaces();
+
     // Cuts the window to the calculator's outline (shape(Image1)).
     void shape();
 
@@ -135,6 +154,13 @@ private:
     void loadSettings();
     void buildPanels();
     void loadTaxPanelFields(const std::string& base, const std::string& deductions);
+    void buildClipboardAndHistoryItems();
+    void loadHistory();
+    // A key of the window's own commands (command_keys.h); false for any other key.
+    bool runWindowCommand(int virtualKey, KeyModifiers modifiers);
+    void toggleHistoryPanel();
+    void restoreWindowPlaces();
+    void restoreUnitTablePlace();
     // Key preview is on again once no panel that is typed into is open.
     void panelClosed();
     void loadPictures();
@@ -179,6 +205,8 @@ private:
     WriteFailure writeSetting(const std::string& key, const std::string& value);
     void showConstantsTable(bool visible);
     void showDialPicture(int base);
+    bool storeHistoryEntry(const HistoryEntry& entry);
+    bool clearStoredHistory();
     void unitTableChanged();
     void refreshUnitTableWindow();
 
@@ -234,6 +262,11 @@ private:
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> form2_;
+
+    HistoryFile historyFile_;
+    HistoryPanel* historyPanel_ = nullptr;
+    QString windowPlacesPath_;
+    WindowPlaces places_;
 };
 
 }  // namespace orv

@@ -230,5 +230,11 @@ void WindowPort::showConstantsTable(bool visible) {
 void WindowPort::showDialPicture(int base) {
     window_.showDialPicture(base);
 }
+bool WindowPort::storeHistoryEntry(const HistoryEntry& entry) {
+    return window_.storeHistoryEntry(entry);
+}
+bool WindowPort::clearStoredHistory() {
+    return window_.clearStoredHistory();
+}
 
 }  // namespace orv

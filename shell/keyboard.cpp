@@ -9,6 +9,7 @@
 namespace orv {
 
 void Tcomputer_kov::FormKeyDown(int virtualKey, KeyModifiers modifiers) {
+    if (runWindowCommand(virtualKey, modifiers)) return;
     const bool hexMode = calc_.state().radixMode == Radix::Hex;
     for (const KeyDownCall& call :
          keyDownCalls(virtualKey, modifiers, hexMode, calc_.state().keepFormulaLine)) {

@@ -152,7 +152,9 @@ void Tcomputer_kov::Image2MouseMove(QPoint position) {
 }
 
 void Tcomputer_kov::Image2MouseUp(Qt::MouseButton) {
+    const bool moved = faceDragging_;
     faceDragging_ = false;
+    if (moved) keepWindowPlaces();
 }
 
 void Tcomputer_kov::applyRegion(const QRegion& region) {
@@ -172,6 +174,7 @@ void Tcomputer_kov::screen_fontClick() {
                             kMiniWindowRect.height));
         miniWindowOn_ = true;
         if (form2_) form2_->close();
+        keepWindowPlaces();
         return;
     }
     shape();
@@ -179,6 +182,7 @@ void Tcomputer_kov::screen_fontClick() {
     drag_ = DragState{};
     keepFaceOnScreen();
     if (form2_) form2_->move(pos() + QPoint(20, 20));
+    keepWindowPlaces();
 }
 
 // The small window may sit at a screen edge; the whole face it grows back

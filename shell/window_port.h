@@ -28,6 +28,8 @@ public:
     WriteFailure writeSetting(const std::string& key, const std::string& value) override;
     void showConstantsTable(bool visible) override;
     void showDialPicture(int base) override;
+    bool storeHistoryEntry(const HistoryEntry& entry) override;
+    bool clearStoredHistory() override;
 
 private:
     Tcomputer_kov& window_;

@@ -24,6 +24,8 @@ public:
     explicit ProgramRig(const QByteArray& settings = kQuietSettings,
                         const QByteArray* banner = nullptr) {
         qputenv("ORVANTA_SYSTEM_DIR", dir.path().toUtf8());
+        // The history and the window places of this rig's starts only.
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
         writeFile(QStringLiteral("Numbrel.ini"), settings);
         if (banner) writeFile(QStringLiteral("Brelnum.ini"), *banner);
     }
@@ -50,6 +52,10 @@ public:
         QFile file(dir.filePath(name));
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
         file.write(bytes);
+    }
+    // A file of the state folder ("orvanta/history", "orvanta/window.ini").
+    QString stateFile(const QString& name) const {
+        return dir.filePath(QStringLiteral("state/orvanta/") + name);
     }
     QByteArray readFile(const QString& name) const {
         QFile file(dir.filePath(name));

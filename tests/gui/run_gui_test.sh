@@ -7,6 +7,8 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
+# The history and the window places go there too, never to the user's own.
+export XDG_STATE_HOME=$runtime/state
 export PULSE_SERVER=unix:$runtime/no-audio-server
 export QT_QPA_PLATFORM=offscreen
 export LANG=C.UTF-8

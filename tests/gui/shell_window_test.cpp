@@ -366,8 +366,10 @@ void ShellWindowTest::displayMenuItems() {
     Program program;
     program.start();
     const QList<QAction*> items = program.window()->displayMenu()->actions();
-    const QStringList names = {"N1", "N3",  "N6",  "N8",  "N15", "N4",  "N5", "N7",
-                               "N9", "N19", "N10", "N12", "N16", "N11", "N2"};
+    const QStringList names = {
+        "N1",        "N3",         "N6",           "N8",  "N15", "N4",  "N5",
+        "N7",        "N9",         "N19",          "N10", "N12", "N16", "clipboard_separator",
+        "copy_item", "paste_item", "history_item", "N11", "N2"};
     const QStringList captions = {"帮助",
                                   "数据自动输入其它窗口",
                                   "",
@@ -381,6 +383,10 @@ void ShellWindowTest::displayMenuItems() {
                                   "",
                                   "参数设置",
                                   "设为系统默认计算器",
+                                  "",
+                                  "复制",
+                                  "粘贴",
+                                  "历史记录",
                                   "",
                                   "关闭计算器"};
     QCOMPARE(items.size(), names.size());
