@@ -217,6 +217,8 @@ public:
     // Start-up: sets every settings control from the file's values in load
     // order. As a user change would, a value that differs from the control's
     // state at creation runs its writer, which stores it again.
+    // A refused store warns once for the whole reading; later changes warn
+    // for each refused store again.
     void loadSetup(const setup::SetupValues& values);
 
     // Copy and paste (clipboard_keys.cpp).
@@ -245,6 +247,7 @@ public:
     void setClock(Clock clock) { clock_ = clock; }
 
 private:
+    void storeLoadedSetup(const setup::SetupValues& values);
     void afterEqualsStep();
     void takeEntryAsOperand();
     void resetFormulaLineToBanner();
@@ -280,6 +283,10 @@ private:
     bool historyTroublePending_ = false;
     bool historyTroubleSaid_ = false;
     Clock clock_ = nullptr;  // nullptr: the system clock
+    // While the start-up reading stores its values: one refused write warns,
+    // the others of the same reading are refused for the same reason.
+    bool loadingSetup_ = false;
+    bool warnedWhileLoading_ = false;
 };
 
 // The keys by control name (number entry, operators, memory, and the

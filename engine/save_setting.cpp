@@ -40,6 +40,10 @@ std::string saveFailedText(WriteFailure why) {
 void Calculator::saveSetting(const std::string& key, const std::string& value) {
     const WriteFailure why = port_.writeSetting(key, value);
     if (why == WriteFailure::None || !settings_.warnOnSaveFailure) return;
+    // A first start in a folder that cannot be written stores up to six
+    // values before the window is up: one warning says it for all of them.
+    if (loadingSetup_ && warnedWhileLoading_) return;
+    warnedWhileLoading_ = loadingSetup_;
     // A warning and a question, marked as such for whoever reads them.
     port_.messageBox(saveFailedText(why), kSaveFailedCaption, BoxIcon::Warning, BoxButtons::Ok);
     const BoxAnswer answer = port_.messageBox(kKeepWarningText, kKeepWarningCaption,

@@ -79,6 +79,13 @@ void Calculator::LabeledEdit5Change(const std::string& text) {
 }
 
 void Calculator::loadSetup(const setup::SetupValues& values) {
+    loadingSetup_ = true;
+    warnedWhileLoading_ = false;
+    storeLoadedSetup(values);
+    loadingSetup_ = false;
+}
+
+void Calculator::storeLoadedSetup(const setup::SetupValues& values) {
     // The output switch: a missing value is stored as off.
     if (values.autoCopyTo.empty()) saveSetting(keyText(setup::kAutoCopyTo), "0");
     s_.autoOutputOn = values.autoCopyTo == "1";

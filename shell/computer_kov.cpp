@@ -59,6 +59,17 @@ QString hintText(std::string_view hint) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+constexpr const char* kSettingsNotOursNotice =
+    "设置文件大于1MB, 不是本程序的文件: 未改动, 本次设置不会保存";
+
+// The keyboard's way to a key's right button, as a last line of its hint.
+QString keyboardHint(std::string_view key) {
+    const std::string_view does = rightButtonFunction(key);
+    if (does.empty()) return {};
+    return QStringLiteral("\n键盘: Tab 选中此键, 空格按下, Shift+空格为右键(%1)")
+        .arg(QString::fromUtf8(does.data(), static_cast<qsizetype>(does.size())));
+}
+
 }  // namespace
 
 Tcomputer_kov::Tcomputer_kov(QWidget* parent)
@@ -69,6 +80,7 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
           (systemDir_ + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString()),
       historyFile_(stateFilePath(kHistoryFileName)) {
     initResources();
+    installFaceAccessibility();
     setObjectName(QStringLiteral("computer_kov"));
     setWindowTitle(QStringLiteral("Orvanta"));
     // The face covers everything that is visible: nothing to erase beneath it.
@@ -81,6 +93,9 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     // the window floats instead of filling a tile.
     setFixedSize(kWindowWidth, kWindowHeight);
     move(kWindowLeft, kWindowTop);
+    // The design place where the face fits; a small or scaled screen moves
+    // it in.
+    keepFaceOnScreen();
     voice_ = new VoicePlayer(this);
     beneath_ = std::make_unique<WindowBeneath>(*this, calc_, [this] { return stayOnTop_; });
 
@@ -95,8 +110,11 @@ Tcomputer_kov::Tcomputer_kov(QWidget* parent)
     firstShowDone_ = false;
     buildTrayIcon();
     applyWindowFlags();
-    keys_.value(QStringLiteral("k_shl"))->setToolTip(hintText(kShiftLeftHint));
-    keys_.value(QStringLiteral("k_shr"))->setToolTip(hintText(kShiftRightHint));
+    keys_.value(QStringLiteral("k_shl"))
+        ->setToolTip(hintText(kShiftLeftHint) + keyboardHint("k_shl"));
+    keys_.value(QStringLiteral("k_shr"))
+        ->setToolTip(hintText(kShiftRightHint) + keyboardHint("k_shr"));
+    orderTabStops();
     loadSettings();
     loadHistory();
     loadPictures();
@@ -128,7 +146,7 @@ void Tcomputer_kov::buildKeys() {
         auto* box = new PictureBox(name, this);
         box->setGeometry(toRect(key.rect));
         box->setCursor(Qt::PointingHandCursor);
-        box->setToolTip(hintText(key.hint));
+        box->setToolTip(hintText(key.hint) + keyboardHint(key.name));
         connect(box, &PictureBox::mousePressed, this,
                 [this, name](Qt::MouseButton button, QPoint) { keyMouseDown(name, button); });
         connect(box, &PictureBox::mouseReleased, this,
@@ -193,20 +211,8 @@ void Tcomputer_kov::buildDisplay() {
 // FormCreate's reading of the settings: the calculator takes every value and
 // stores again what its controls would; the menu and the panel show them.
 void Tcomputer_kov::loadSettings() {
-    if (settingsFile_.notOurs()) {
-        // Said once: its writes are then skipped without a warning each.
-        const QString path = QString::fromStdString(settingsFile_.path());
-        QTimer::singleShot(0, this, [this, path] {
-            QMessageBox::warning(this, QStringLiteral("Orvanta"),
-                                 QStringLiteral("设置文件大于 1 MB，不是本程序的设置文件:\n%1\n"
-                                                "本次运行使用默认设置，设置的改变不会保存。")
-                                     .arg(path));
-        });
-    }
     calc_.loadSetup(setup::readSetup(settingsFile_.read()));
     syncDisplayMenu();
-    loadTaxPanelFields(calc_.settings().taxBase, calc_.settings().taxDeductions);
-    panel1_->showSettings(stayOnTop_);
 }
 
 QImage Tcomputer_kov::decodePicture(const QString& name) {
@@ -306,6 +312,13 @@ void Tcomputer_kov::FormShow() {
     calc_.start();
     if (!historyFile_.usable()) calc_.historyInMemoryOnly();
     keyPreview_ = true;
+    // The keyboard starts with the window itself, not with its first tab
+    // stop: no key is marked until Tab is pressed.
+    setFocus(Qt::OtherFocusReason);
+    // Said once, where the banner would be: the file is left alone, its
+    // writes are skipped without a warning each, and the next key brings
+    // the banner back.
+    if (settingsFile_.notOurs()) calc_.setFormulaLine(kSettingsNotOursNotice);
 }
 
 void Tcomputer_kov::readBannerLine() {

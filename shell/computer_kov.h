@@ -12,6 +12,7 @@
 #include "engine/calculator.h"
 #include "history/history_file.h"
 #include "settings/settings_file.h"
+#include "shell/face_accessibility.h"
 #include "shell/face_drag.h"
 #include "shell/key_map.h"
 #include "shell/picture_set.h"
@@ -19,6 +20,7 @@
 #include "shell/window_port.h"
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QSystemTrayIcon;
@@ -89,7 +91,9 @@ public:
     void CheckBox2Click(bool checked);
     // The settings panel: the menu item opens it.
     void N12Click();
-    SettingsPanel* settingsPanel() const { return panel1_; }
+    // Each panel is made when first opened (or first asked for here): a
+    // start leaves them and their Song font unloaded.
+    SettingsPanel* settingsPanel();
     bool stayOnTop() const { return stayOnTop_; }
     bool miniWindowOn() const { return miniWindowOn_; }
     const DragState& dragState() const { return drag_; }
@@ -101,9 +105,9 @@ public:
     // income-tax panel and the constants grid.
     void N9Click();
     void N19Click();
-    FormulaPanel* formulaPanel() const { return bdsJs_; }
-    TaxPanel* taxPanel() const { return grsdsPanel_; }
-    ConstantsGrid* constantsGrid() const { return girdCs_; }
+    FormulaPanel* formulaPanel();
+    TaxPanel* taxPanel();
+    ConstantsGrid* constantsGrid();
     QMenu* trayMenu() const { return trayPopMenu_; }
 
     // Copy, paste and the history of results (clipboard_history.cpp): the
@@ -128,6 +132,11 @@ public:
     void usePictureSet(const PictureSet& pictures);
     // The set the window's screen asks for, put to use.
     void pickPictureSet();
+
+    // Keyboard ways to what the mouse reaches (keyboard_reach.cpp): the
+    // display's menu opened at the display, and Esc on an open panel.
+    void openDisplayMenu();
+    bool closeOpenPanel();
 
     // A lamp's picture control.
     PictureBox* lampControl(Lamp lamp) const { return lamps_[static_cast<size_t>(lamp)]; }
@@ -170,6 +179,7 @@ private:
     void refineOutline();
     // The display's text for screen readers: shown text and lit lamps.
     void updateDisplayReading();
+    bool divisionErrorShown() const;
 
     // First show.
     void FormShow();
@@ -181,6 +191,10 @@ private:
     // will not come, so every key shows its released picture now.
     void releaseHeldKeys();
     bool isFirstKeyReceiver(QObject* watched) const;
+    bool keyboardReach(QKeyEvent* key, bool press);
+    bool pressFocusedControl(QKeyEvent* key, bool press);
+    // Tab and Shift+Tab go through the face's controls row by row.
+    void orderTabStops();
     void syncDisplayMenu();
     void restoreFromTray();
     void reassertStayOnTop();
@@ -219,6 +233,9 @@ private:
     // Keys held down that were taken by their typed "*" or "/", by scan code:
     // their release restores the operator key even when Shift went up first.
     QHash<quint32, int> typedOperatorKeys_;
+    // The button a Space press on a focused key stands for, until its release.
+    Qt::MouseButton spaceButton_ = Qt::LeftButton;
+    bool escapeClosedPanel_ = false;
     bool stayOnTop_ = true;
     bool miniWindowOn_ = false;
     bool faceDragging_ = false;
@@ -245,6 +262,7 @@ private:
     PictureBox* image7_ = nullptr;
     PictureBox* image8_ = nullptr;
     LcdWidget* screenFont_ = nullptr;
+    DisplayReading displayReading_;
     QLineEdit* showGs_ = nullptr;
     QHash<QString, PictureBox*> keys_;
     std::array<PictureBox*, static_cast<size_t>(Lamp::Count)> lamps_{};

@@ -109,18 +109,28 @@ void Tcomputer_kov::showLamp(Lamp lamp, bool visible) {
     updateDisplayReading();
 }
 
+// The division by zero leaves a 0 drawn and says so on the formula line: the
+// 0 is that error until a number is keyed in.
+bool Tcomputer_kov::divisionErrorShown() const {
+    const CalcState& s = calc_.state();
+    return s.formulaLine == kDivisionByZeroMessage && s.entryText.empty();
+}
+
 void Tcomputer_kov::updateDisplayReading() {
     std::array<bool, static_cast<size_t>(Lamp::Count)> lit{};
     for (size_t i = 0; i < lit.size(); ++i) lit[i] = calc_.lampVisible(static_cast<Lamp>(i));
-    const QString reading = displayReading(calc_.state().shownText, lit);
-    // An unchanged reading is not announced again.
-    if (screenFont_->accessibleName() != reading) screenFont_->setAccessibleName(reading);
+    const DisplayReading reading =
+        displayReading(calc_.state().shownText, screenFont_->shownText(),
+                       divisionErrorShown() ? calc_.state().formulaLine : std::string(), lit);
+    announceDisplayReading(screenFont_, displayReading_, reading);
+    displayReading_ = reading;
 }
 
 void Tcomputer_kov::showFormulaLine(const std::string& text) {
     showGs_->setText(qText(text));
     // A long formula shows its beginning, as the line has always done.
     showGs_->setCursorPosition(0);
+    updateDisplayReading();
 }
 
 void Tcomputer_kov::setDisplayTooltip(const std::string& text) {

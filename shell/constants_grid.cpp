@@ -1,5 +1,6 @@
 #include "shell/constants_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -135,6 +136,30 @@ void ConstantsGrid::fitColumns() {
     }
     for (int column = 0; column < kConstantColumns; ++column)
         setColumnWidth(column, widths[column]);
+}
+
+void ConstantsGrid::stepChoice(int rows) {
+    const int from = currentRow() < 0 ? (rows > 0 ? -1 : rowCount()) : currentRow();
+    const int row = std::clamp(from + rows, 0, rowCount() - 1);
+    // The value column: the one a press on a row's number chooses.
+    setCurrentCell(row, 1);
+}
+
+// The interface made for the grid while hidden has no cells; the one made
+// while shown has them. Qt keeps one per widget: drop it at each change.
+void ConstantsGrid::forgetAccessibleInterface() {
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void ConstantsGrid::showEvent(QShowEvent* event) {
+    forgetAccessibleInterface();
+    QTableWidget::showEvent(event);
+}
+
+void ConstantsGrid::hideEvent(QHideEvent* event) {
+    QTableWidget::hideEvent(event);
+    forgetAccessibleInterface();
 }
 
 void ConstantsGrid::leaveEvent(QEvent* event) {

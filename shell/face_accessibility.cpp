@@ -4,8 +4,10 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 
+#include "engine/calculator.h"
 #include "shell/computer_kov.h"
 #include "shell/face_layout.h"
 #include "shell/picture_box.h"
@@ -13,6 +15,11 @@
 namespace orv {
 
 namespace {
+
+// The display's value, kept with the widget for its accessible interface.
+constexpr const char* kReadingValue = "readingValue";
+// The control that announces each new reading of the display.
+constexpr const char* kAnnouncerName = "display_announcer";
 
 struct SpokenLabel {
     std::string_view control;
@@ -70,23 +77,119 @@ void clickPicture(PictureBox* box, QPoint at) {
     emit box->clicked();
 }
 
+// A right-button click on a picture control.
+void rightClickPicture(PictureBox* box, QPoint at) {
+    emit box->mousePressed(Qt::RightButton, at);
+    emit box->mouseReleased(Qt::RightButton, at);
+}
+
 // A pictured key, the grab hand or the minimise button: a push button whose
-// press action is a left click.
+// press action is a left click. A key with a right-button function offers
+// it as a second action, named for what it does.
 class PictureButtonAccessible : public QAccessibleWidget {
 public:
     explicit PictureButtonAccessible(PictureBox* box)
-        : QAccessibleWidget(box, QAccessible::Button) {}
+        : QAccessibleWidget(box, QAccessible::Button) {
+        const std::string_view does = rightButtonFunction(box->objectName().toStdString());
+        rightAction_ = fromUtf8(does);
+    }
 
     QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        QStringList names{pressAction()};
+        if (!rightAction_.isEmpty()) names << rightAction_;
+        return names + QAccessibleWidget::actionNames();
+    }
+    QString localizedActionDescription(const QString& action) const override {
+        if (!rightAction_.isEmpty() && action == rightAction_)
+            return QStringLiteral("右键: ") + rightAction_;
+        return QAccessibleWidget::localizedActionDescription(action);
     }
     void doAction(const QString& action) override {
         auto* box = static_cast<PictureBox*>(widget());
         if (action == pressAction() && box->isEnabled())
             clickPicture(box, box->rect().center());
+        else if (!rightAction_.isEmpty() && action == rightAction_ && box->isEnabled())
+            rightClickPicture(box, box->rect().center());
         else
             QAccessibleWidget::doAction(action);
     }
+
+private:
+    QString rightAction_;
+};
+
+// A text that is read, never edited (the display and the formula line):
+// no editable state, no editing interface, its words through the text
+// interface and as its value.
+class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    ReadOnlyTextAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    virtual QString shownText() const = 0;
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? shownText() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = shownText();
+        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        return all.mid(start, std::max(0, end - start));
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
+// The display: a status element whose value is the number alone (or the
+// error text); the lit lamps are its description.
+class DisplayAccessible : public ReadOnlyTextAccessible {
+public:
+    explicit DisplayAccessible(QWidget* display)
+        : ReadOnlyTextAccessible(display, QAccessible::StatusBar) {}
+    QString shownText() const override { return widget()->property(kReadingValue).toString(); }
+};
+
+// The formula line: read-only text, its contents the line.
+class FormulaLineAccessible : public ReadOnlyTextAccessible {
+public:
+    explicit FormulaLineAccessible(QLineEdit* line)
+        : ReadOnlyTextAccessible(line, QAccessible::StaticText) {}
+    QString shownText() const override { return static_cast<QLineEdit*>(widget())->text(); }
+};
+
+// Speaks each new reading of the display: a notification whose name is the
+// reading, shown anew for each one, which screen readers say whatever has
+// the focus.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
 };
 
 class DialAccessible;
@@ -214,7 +317,16 @@ bool isPictureButton(const QString& name) {
 
 QAccessibleInterface* faceAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("orv::LcdWidget"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+        return new DisplayAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("QLineEdit") && object->objectName() == QLatin1String("show_gs"))
+        return new FormulaLineAccessible(static_cast<QLineEdit*>(object));
+    // A hidden table is one object without cells; shown, Qt's own table
+    // with its cells serves (the grid asks anew at each change).
+    if (className == QLatin1String("orv::ConstantsGrid") &&
+        static_cast<QWidget*>(object)->isHidden())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Table);
+    if (object->objectName() == QLatin1String(kAnnouncerName) && object->isWidgetType())
+        return new AnnouncerAccessible(static_cast<QWidget*>(object));
     if (className != QLatin1String("orv::PictureBox")) return nullptr;
     auto* box = static_cast<PictureBox*>(object);
     if (box->objectName() == QLatin1String("Image5"))
@@ -236,13 +348,44 @@ QString lampWord(Lamp lamp) {
     return QString::fromUtf8(kLampWords[static_cast<size_t>(lamp)]);
 }
 
-QString displayReading(const std::string& shownText, std::span<const bool> lampsLit) {
-    QString reading = fromUtf8(shownText);
+QString displayErrorText() {
+    return QStringLiteral("错误");
+}
+
+DisplayReading displayReading(const std::string& shownText, const std::string& drawnText,
+                              const std::string& errorMessage, std::span<const bool> lampsLit) {
+    DisplayReading reading;
+    // The error is what the face shows, whatever number was kept: the error
+    // mark in the cells, or a message under them.
+    reading.error = drawnText == kErrorText || !errorMessage.empty();
+    reading.value = !reading.error          ? fromUtf8(shownText)
+                    : !errorMessage.empty() ? fromUtf8(errorMessage)
+                                            : displayErrorText();
+    QStringList words;
     for (Lamp lamp : kLampReadingOrder) {
         const auto i = static_cast<size_t>(lamp);
-        if (i < lampsLit.size() && lampsLit[i]) reading += QLatin1Char(' ') + lampWord(lamp);
+        if (i < lampsLit.size() && lampsLit[i]) words << lampWord(lamp);
     }
+    reading.lamps = words.join(QLatin1Char(' '));
     return reading;
+}
+
+void announceDisplayReading(QWidget* display, const DisplayReading& before,
+                            const DisplayReading& now) {
+    display->setProperty(kReadingValue, now.value);
+    // Qt tells a screen reader of a changed description by itself.
+    if (display->accessibleDescription() != now.lamps) display->setAccessibleDescription(now.lamps);
+    if (before.value == now.value || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent text(display, 0, before.value, now.value);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleValueChangeEvent value(display, now.value);
+    QAccessible::updateAccessibility(&value);
+    if (auto* announcer = display->parentWidget()->findChild<QWidget*>(
+            QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly)) {
+        announcer->setAccessibleName(now.value);
+        QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 QString radixChoiceName(int radix) {
@@ -250,9 +393,18 @@ QString radixChoiceName(int radix) {
     return QString::fromUtf8(kDialChoices[radix].name);
 }
 
-void describeFace(Tcomputer_kov& face) {
+QPoint dialChoicePoint(int radix) {
+    if (radix < 0 || radix >= static_cast<int>(std::size(kDialChoices))) return {};
+    return kDialChoices[radix].clickAt;
+}
+
+void installFaceAccessibility() {
     static const bool installed = (QAccessible::installFactory(faceAccessibleFactory), true);
     (void)installed;
+}
+
+void describeFace(Tcomputer_kov& face) {
+    installFaceAccessibility();
     for (const FaceKey& key : faceKeys()) {
         auto* box = face.findChild<PictureBox*>(fromUtf8(key.name), Qt::FindDirectChildrenOnly);
         if (!box) continue;
@@ -277,6 +429,17 @@ void describeFace(Tcomputer_kov& face) {
         dial->setAccessibleName(dial->toolTip());
     if (auto* formula = face.findChild<QLineEdit*>(QStringLiteral("show_gs")))
         formula->setAccessibleName(QStringLiteral("公式"));
+    if (auto* display = face.findChild<QWidget*>(QStringLiteral("screen_font"))) {
+        display->setAccessibleName(QStringLiteral("显示屏"));
+        // Over the display, so a reader that looks finds it there; it
+        // neither paints nor takes the mouse.
+        auto* announcer = new QWidget(&face);
+        announcer->setObjectName(QLatin1String(kAnnouncerName));
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setGeometry(display->geometry());
+        announcer->setAccessibleName(display->property(kReadingValue).toString());
+        announcer->show();
+    }
 }
 
 }  // namespace orv

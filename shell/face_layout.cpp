@@ -70,7 +70,27 @@ constexpr FaceKey kKeys[] = {
     {"k_shr", {377, 376, 42, 37}, "", true, false},
 };
 
+struct RightButtonFunction {
+    std::string_view key;
+    std::string_view does;
+};
+
+constexpr RightButtonFunction kRightButtonFunctions[] = {
+    {"ksin", "反正弦"},      {"kcos", "反余弦"},      {"ktan", "反正切"},
+    {"kcot", "反余切"},      {"ksec", "反正割"},      {"kcsc", "反余割"},
+    {"ksinh", "反双曲正弦"}, {"kcosh", "反双曲余弦"}, {"ktanh", "反双曲正切"},
+    {"kcoth", "反双曲余切"}, {"ksech", "反双曲正割"}, {"kcsch", "反双曲余割"},
+    {"kpf", "平方根"},       {"klf", "立方根"},       {"kycf", "n次方根"},
+    {"pi", "常用常数表"},    {"k_shl", "左移一位"},   {"k_shr", "右移一位"},
+};
+
 }  // namespace
+
+std::string_view rightButtonFunction(std::string_view name) {
+    for (const RightButtonFunction& f : kRightButtonFunctions)
+        if (f.key == name) return f.does;
+    return {};
+}
 
 std::span<const FaceKey> faceKeys() {
     return kKeys;

@@ -24,6 +24,10 @@ struct FaceKey {
 std::span<const FaceKey> faceKeys();
 const FaceKey* findFaceKey(std::string_view name);
 
+// What the right button does on a key, in a few words ("反函数", "平方根",
+// ...); empty for a key whose right button does nothing of its own.
+std::string_view rightButtonFunction(std::string_view name);
+
 // The two shift keys get their hints at start-up; the carriage return breaks
 // the hint into two lines.
 inline constexpr std::string_view kShiftLeftHint =

@@ -15,7 +15,15 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    QPlainTextEdit* memo() const { return memo1_; }
+    // The text box with the manual in it.
+    QPlainTextEdit* memo();
+
+protected:
+    // Esc closes the window, as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Opens inside the screen, smaller than its design size where the
+    // screen is smaller.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void alignKeyboardTable();

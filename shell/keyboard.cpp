@@ -50,8 +50,10 @@ bool Tcomputer_kov::isFirstKeyReceiver(QObject* watched) const {
 bool Tcomputer_kov::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
     const bool release = event->type() == QEvent::KeyRelease;
-    if (!keyPreview_ || !(press || release) || !isFirstKeyReceiver(watched)) return false;
+    if (!(press || release) || !isFirstKeyReceiver(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (keyboardReach(key, press)) return true;
+    if (!keyPreview_) return false;
     int virtualKey = virtualKeyOf(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
     if (press) {
         const KeyModifiers modifiers = keyModifiersOf(key->modifiers());

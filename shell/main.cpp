@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "shell/program_windows.h"
+#include "shell/qt_translations.h"
 #include "shell/start_without_display.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
+    orv::installQtChineseTranslations(app);
     // Hiding to the notification area closes no window; only the main
     // window's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

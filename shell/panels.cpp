@@ -16,14 +16,31 @@
 namespace orv {
 
 void Tcomputer_kov::buildPanels() {
+    connect(menuItems_.value(QStringLiteral("N9")), &QAction::triggered, this,
+            &Tcomputer_kov::N9Click);
+    connect(menuItems_.value(QStringLiteral("N19")), &QAction::triggered, this,
+            &Tcomputer_kov::N19Click);
+}
+
+ConstantsGrid* Tcomputer_kov::constantsGrid() {
+    if (girdCs_) return girdCs_;
     girdCs_ = new ConstantsGrid(this);
     connect(girdCs_, &ConstantsGrid::cellChosen, this,
             [this](int column, int row) { calc_.gird_csSelectCell(column, row); });
     connect(girdCs_, &ConstantsGrid::mouseLeft, this,
             [this] { calc_.state().constantsTableVisible = false; });
+    return girdCs_;
+}
 
+FormulaPanel* Tcomputer_kov::formulaPanel() {
+    if (bdsJs_) return bdsJs_;
     bdsJs_ = new FormulaPanel(calc_, this);
     connect(bdsJs_, &FormulaPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
+    return bdsJs_;
+}
+
+TaxPanel* Tcomputer_kov::taxPanel() {
+    if (grsdsPanel_) return grsdsPanel_;
     grsdsPanel_ = new TaxPanel(
         [this](const std::string& key, const std::string& text) {
             if (key == setup::kTaxBase)
@@ -35,11 +52,8 @@ void Tcomputer_kov::buildPanels() {
         },
         this);
     connect(grsdsPanel_, &TaxPanel::closedByButton, this, &Tcomputer_kov::panelClosed);
-
-    connect(menuItems_.value(QStringLiteral("N9")), &QAction::triggered, this,
-            &Tcomputer_kov::N9Click);
-    connect(menuItems_.value(QStringLiteral("N19")), &QAction::triggered, this,
-            &Tcomputer_kov::N19Click);
+    loadTaxPanelFields(calc_.settings().taxBase, calc_.settings().taxDeductions);
+    return grsdsPanel_;
 }
 
 // The calculator has read the fields' values and stored what a first start
@@ -54,25 +68,25 @@ void Tcomputer_kov::loadTaxPanelFields(const std::string& base, const std::strin
 
 void Tcomputer_kov::N9Click() {
     keyPreview_ = false;
-    bdsJs_->open(QGuiApplication::clipboard()->text());
+    formulaPanel()->open(QGuiApplication::clipboard()->text());
 }
 
 void Tcomputer_kov::N19Click() {
     keyPreview_ = false;
-    grsdsPanel_->open();
+    taxPanel()->open();
 }
 
 // With both panels open, closing one leaves the other's fields to the keys.
 void Tcomputer_kov::panelClosed() {
-    keyPreview_ = bdsJs_->isHidden() && grsdsPanel_->isHidden();
+    keyPreview_ = (!bdsJs_ || bdsJs_->isHidden()) && (!grsdsPanel_ || grsdsPanel_->isHidden());
 }
 
 void Tcomputer_kov::showConstantsTable(bool visible) {
     if (visible) {
-        girdCs_->move(ConstantsGrid::kShownAt);
+        constantsGrid()->move(ConstantsGrid::kShownAt);
         girdCs_->show();
         girdCs_->raise();
-    } else {
+    } else if (girdCs_) {
         girdCs_->hide();
     }
 }

@@ -20,12 +20,22 @@ void PictureBox::clearPicture() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.isNull() && !hasFocus()) return;
     QPainter painter(this);
     // A dense picture on a screen of a fractional ratio is scaled down.
     if (picture_.devicePixelRatio() != devicePixelRatioF())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    if (hasFocus()) drawFocusMark(painter, rect());
+}
+
+void drawFocusMark(QPainter& painter, const QRect& area) {
+    // Two colours, so the mark shows on the dark keys and the light face alike.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255), 3));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(QColor(0, 90, 255), 1, Qt::DashLine));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

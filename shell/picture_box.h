@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 namespace orv {
+
+// The mark of the control that has the keyboard focus, inside `area`.
+void drawFocusMark(QPainter& painter, const QRect& area);
 
 class PictureBox : public QWidget {
     Q_OBJECT

@@ -77,6 +77,11 @@ SettingsPanel::SettingsPanel(Calculator& calc, QWidget* parent) : QWidget(parent
                                      "采用何种方式输出数据到下层软件窗口?", kRed));
     buildOtherGroup();
 
+    // The option that has the keyboard's focus is framed: the panel's green
+    // hides the style's own faint mark.
+    setStyleSheet(QStringLiteral(
+        "QCheckBox, QRadioButton { border: 1px solid transparent; }"
+        " QCheckBox:focus, QRadioButton:focus { border: 1px dashed rgb(0, 90, 255); }"));
     for (QWidget* child : findChildren<QWidget*>()) {
         keepMouseToItself(child);
         // The controls show the usual arrow; only the background drags.
@@ -89,6 +94,8 @@ QGroupBox* SettingsPanel::addGroupBox(QWidget* parent, const char* name, QRect g
                                       const char* title, QColor titleColor) {
     auto* box = new QGroupBox(QString::fromUtf8(title), parent);
     box->setObjectName(QLatin1String(name));
+    // Each group is read by its own caption, not by the panel's.
+    box->setAccessibleName(QString::fromUtf8(title));
     box->setGeometry(geometry);
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, titleColor);
@@ -209,6 +216,9 @@ void SettingsPanel::open() {
     move(kLeft, kTop);
     show();
     raise();
+    // Tab goes on through the options from the first; the keys of the key
+    // map still reach the calculator.
+    upDown1_->setFocus(Qt::OtherFocusReason);
 }
 
 // The field shows the position the step leads to, the number the user

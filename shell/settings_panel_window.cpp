@@ -9,14 +9,20 @@
 namespace orv {
 
 void Tcomputer_kov::buildSettingsPanel() {
-    panel1_ = new SettingsPanel(calc_, this);
-    connect(panel1_, &SettingsPanel::CheckBox2Clicked, this, &Tcomputer_kov::CheckBox2Click);
     connect(menuItems_.value(QStringLiteral("N12")), &QAction::triggered, this,
             &Tcomputer_kov::N12Click);
 }
 
-void Tcomputer_kov::N12Click() {
+SettingsPanel* Tcomputer_kov::settingsPanel() {
+    if (panel1_) return panel1_;
+    panel1_ = new SettingsPanel(calc_, this);
+    connect(panel1_, &SettingsPanel::CheckBox2Clicked, this, &Tcomputer_kov::CheckBox2Click);
     panel1_->showSettings(stayOnTop_);
+    return panel1_;
+}
+
+void Tcomputer_kov::N12Click() {
+    settingsPanel()->showSettings(stayOnTop_);
     panel1_->open();
 }
 

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/picture_box.h"
+
 namespace orv {
 
 namespace {
@@ -105,6 +107,7 @@ void LcdWidget::paintEvent(QPaintEvent*) {
     if (screenFont_.devicePixelRatio() != devicePixelRatioF())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, screenFont_);
+    if (hasFocus()) drawFocusMark(painter, rect());
 }
 
 void LcdWidget::mousePressEvent(QMouseEvent* event) {

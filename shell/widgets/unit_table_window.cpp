@@ -1,5 +1,6 @@
 #include "shell/widgets/unit_table_window.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 
 #include "engine/calculator.h"
 #include "shell/qt_text.h"
+#include "shell/screen_fit.h"
 #include "shell/widgets/unit_grid.h"
 #include "tools/unit_table.h"
 
@@ -43,6 +45,7 @@ QLabel* addLabel(QWidget* canvas, const QString& text, QPoint at, int pixels, QC
 
 TForm2::TForm2(Calculator& calc, const QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
       calc_(calc),
       units_(calc.units()),
       state_(calc.state()) {
@@ -67,8 +70,6 @@ TForm2::TForm2(Calculator& calc, const QWidget* mainWindow)
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea_->setWidget(buildCanvas());
-    styleScrollBar();
 
     move(mainWindow->pos() + kOffsetFromMainWindow);
     show();
@@ -79,14 +80,20 @@ QWidget* TForm2::buildCanvas() {
     canvas->setAutoFillBackground(true);
     canvas->setFixedSize(kGridRect.right() + 1, kGridRect.bottom() + 1);
 
-    // The title twice, the yellow one over a shadow one pixel down and right.
+    // The yellow title over its shadow one pixel down and right: one label
+    // that draws both, so a screen reader hears the title once.
     const QString title = QStringLiteral("常用单位(度量衡)换算表");
-    addLabel(canvas, title, {18, 4}, 16, palette().color(QPalette::Dark));
-    addLabel(canvas, title, {17, 3}, 16, kYellow);
+    QLabel* heading = addLabel(canvas, title, {17, 3}, 16, kYellow);
+    auto* shadow = new QGraphicsDropShadowEffect(heading);
+    shadow->setBlurRadius(0);
+    shadow->setOffset(1, 1);
+    shadow->setColor(palette().color(QPalette::Dark));
+    heading->setGraphicsEffect(shadow);
     buildNotes(canvas);
 
     grid_ = new UnitGrid(units_, state_, canvas);
     grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setAccessibleName(title);
     grid_->setGeometry(kGridRect);
     grid_->setFont(songFont(12));
     grid_->horizontalHeader()->setFont(songFont(12));
@@ -112,13 +119,36 @@ void TForm2::styleScrollBar() {
                            .arg(kSkyBlue.name()));
 }
 
+// The grid, its titles and their Song font are made when the table is first
+// opened: the show of its own creation, closed again before the calculator
+// appears, makes nothing.
+void TForm2::ensureContents() {
+    if (grid_) return;
+    scrollArea_->setWidget(buildCanvas());
+    styleScrollBar();
+}
+
+UnitGrid* TForm2::grid() {
+    ensureContents();
+    return grid_;
+}
+
+QScrollArea* TForm2::scrollArea() {
+    ensureContents();
+    return scrollArea_;
+}
+
 void TForm2::showEvent(QShowEvent* event) {
+    // Opened beside the calculator, wherever that is: never off the screen,
+    // where a window without a border could not be moved back.
+    keepOnScreen(this);
     QWidget::showEvent(event);
+    if (mainWindow_->isVisible()) ensureContents();
     refresh();
 }
 
 void TForm2::refresh() {
-    if (!isVisible()) return;
+    if (!isVisible() || !grid_) return;
     for (int column = 0; column < UnitTable::kColumns; ++column) {
         const std::vector<std::string>& texts = units_.cells(column);
         for (int row = 1; row <= UnitTable::kMaxUnitRows; ++row) {
@@ -132,7 +162,7 @@ void TForm2::refresh() {
 }
 
 void TForm2::resetColumnWidths() {
-    grid_->resetColumnWidths();
+    grid()->resetColumnWidths();
 }
 
 void TForm2::gridSelectCell(int column, int row) {

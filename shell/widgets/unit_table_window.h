@@ -34,17 +34,19 @@ public:
     // unit, then the grid drawn again.
     void gridSelectCell(int column, int row);
 
-    UnitGrid* grid() const { return grid_; }
-    QScrollArea* scrollArea() const { return scrollArea_; }
+    UnitGrid* grid();
+    QScrollArea* scrollArea();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ensureContents();
     QWidget* buildCanvas();
     void buildNotes(QWidget* canvas);
     void styleScrollBar();
 
+    const QWidget* mainWindow_;
     Calculator& calc_;
     const UnitTable& units_;
     const CalcState& state_;

@@ -33,7 +33,7 @@ void HelpWindowTest::keyboardTableIsAligned() {
         columns.insert(x);
         rows << QStringLiteral("%1 at %2").arg(block.text()).arg(x);
     }
-    QCOMPARE(rows.size(), 21);
+    QCOMPARE(rows.size(), 25);
     QVERIFY2(columns.size() == 1, qPrintable(rows.join(QLatin1Char('\n'))));
 }
 

@@ -320,8 +320,9 @@ void PanelsTest::chosenConstantIsTheNumber() {
     press(4, 1);
     QCOMPARE(program.shown(), QStringLiteral("299792458"));
     QCOMPARE(static_cast<double>(program.state().displayValue), 299792458.0);
-    // 5 + (9.81 from the grid) = 14.81; the grid stays open meanwhile.
-    QTest::keyClick(&window, Qt::Key_Escape);
+    // 5 + (9.81 from the grid) = 14.81; the grid stays open meanwhile (Esc
+    // would close it: Page Down clears).
+    QTest::keyClick(&window, Qt::Key_PageDown);
     QTest::keyClick(&window, Qt::Key_5);
     QTest::keyClick(&window, Qt::Key_Plus);
     press(3, 1);
@@ -347,6 +348,8 @@ void PanelsTest::chosenConstantIsTheNumber() {
 void PanelsTest::constantsGridLooksAsGiven() {
     Program program;
     Tcomputer_kov& window = program.start();
+    // As the pi key's right button shows it.
+    program.click("pi", Qt::RightButton);
     ConstantsGrid* grid = window.constantsGrid();
     QCOMPARE(grid->size(), QSize(415, 227));
     QCOMPARE(grid->rowCount(), 118);

@@ -3,6 +3,7 @@
 // once and coming back after a restart.
 #include "shell/settings_panel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "settings/settings_file.h"
 #include "shell/computer_kov.h"
 #include "shell/picture_box.h"
+#include "shell/qt_translations.h"
 #include "shell/widgets/up_down.h"
 
 using namespace orv;
@@ -53,6 +56,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         bool captionFits;
+        QStringList buttons;
     };
     // `answer` picks the button for each box; by default Yes, else OK.
     explicit BoxAnswerer(std::function<QMessageBox::StandardButton(const Box&)> answer = {})
@@ -78,7 +82,11 @@ private:
                               QGuiApplication::applicationDisplayName();
         const bool fits =
             box->width() >= QFontMetrics(box->font()).horizontalAdvance(title) + 3 * 28;
-        const Box seen{box->windowTitle(), box->text(), box->icon(), fits};
+        QStringList buttons;
+        // Without the mnemonic Qt adds: 否(&N) reads 否.
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+        const Box seen{box->windowTitle(), box->text(), box->icon(), fits, buttons};
         boxes_ << seen;
         QMessageBox::StandardButton button =
             answer_ ? answer_(seen)
@@ -109,12 +117,17 @@ QMap<QString, QString> setupKeys(const QByteArray& file) {
 class SettingsPanelTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // As main() does: the boxes' buttons in Chinese.
+        QVERIFY(installQtChineseTranslations(*qApp));
+    }
 
     void firstStartWritesTheFourKeys();
     void fileValuesLoad_data();
     void fileValuesLoad();
     void unwritableFileWarnsUntilSilenced();
+    void unwritableFolderStartsWithOneWarning();
     void typedTextReadsBackExactly();
     void foreignLargeFileIsLeftAlone();
 
@@ -225,11 +238,9 @@ void SettingsPanelTest::unwritableFileWarnsUntilSilenced() {
         return QMessageBox::Ok;
     });
     program.start();
-    // Six writes at a first start (two of them empty values first), a warning
-    // and its question each.
-    QStringList expected;
-    for (int i = 0; i < 6; ++i) expected << QStringLiteral("警告") << QStringLiteral("提示");
-    QCOMPARE(boxes.captions(), expected);
+    // Six refused writes at a first start (two of them empty values first):
+    // one warning and its question say it for all.
+    QCOMPARE(boxes.captions(), (QStringList{QStringLiteral("警告"), QStringLiteral("提示")}));
     const BoxAnswerer::Box warning = boxes.boxes().at(0);
     QCOMPARE(warning.text, QStringLiteral("软件参数设置失败!\n错误产生原因: 设置文件无法读取!"));
     QCOMPARE(warning.icon, QMessageBox::Warning);
@@ -240,13 +251,38 @@ void SettingsPanelTest::unwritableFileWarnsUntilSilenced() {
     program.openPanel();
     silence = true;
     QTest::mouseClick(program.panel()->checkBox(1), Qt::LeftButton);
-    QCOMPARE(boxes.boxes().size(), 14);
+    QCOMPARE(boxes.boxes().size(), 4);
     QVERIFY(program.calc().settings().separators);
     QTest::mouseClick(program.panel()->checkBox(3), Qt::LeftButton);
     QTest::mouseClick(program.panel()->radioButton(4), Qt::LeftButton);
-    QCOMPARE(boxes.boxes().size(), 14);
+    QCOMPARE(boxes.boxes().size(), 4);
     QVERIFY(program.calc().settings().withFormula);
     QCOMPARE(program.calc().settings().captureMode, CaptureMode::Quotient);
+}
+
+void SettingsPanelTest::unwritableFolderStartsWithOneWarning() {
+    Program program;
+    // A folder that cannot be made: a plain file stands where it would go.
+    program.writeFile(QStringLiteral("blocker"), "");
+    qputenv("ORVANTA_SYSTEM_DIR", program.dir.filePath(QStringLiteral("blocker/orvanta")).toUtf8());
+    BoxAnswerer boxes;
+    program.start();
+    // The settings' warning and its question once, then the banner's report.
+    QTRY_COMPARE(boxes.boxes().size(), 3);
+    QCOMPARE(boxes.captions().mid(0, 2),
+             (QStringList{QStringLiteral("警告"), QStringLiteral("提示")}));
+    QVERIFY2(boxes.boxes().at(2).text.contains(QStringLiteral("Brelnum.ini")),
+             qPrintable(boxes.boxes().at(2).text));
+    // Qt's own buttons speak the boxes' language.
+    QCOMPARE(boxes.boxes().at(0).buttons, QStringList{QStringLiteral("确定")});
+    QStringList yesNo = boxes.boxes().at(1).buttons;
+    yesNo.sort();
+    QStringList expected{QStringLiteral("是"), QStringLiteral("否")};
+    expected.sort();
+    QCOMPARE(yesNo, expected);
+    QTest::qWait(50);
+    QCOMPARE(boxes.boxes().size(), 3);
+    QCOMPARE(program.lcd()->shownText(), std::string("0."));
 }
 
 void SettingsPanelTest::typedTextReadsBackExactly() {
@@ -283,17 +319,21 @@ void SettingsPanelTest::foreignLargeFileIsLeftAlone() {
     program.writeSettings(big);
     BoxAnswerer boxes;
     program.start();
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QVERIFY2(boxes.boxes().at(0).text.contains(program.settingsPath()),
-             qPrintable(boxes.boxes().at(0).text));
+    // Said once on the formula line, where the banner would be; no box.
+    QVERIFY2(program.formulaLine().contains(QStringLiteral("1MB")),
+             qPrintable(program.formulaLine()));
     QVERIFY2(program.calc().state().voiceOn, "read as defaults");
     QCOMPARE(program.panel()->edit1()->text(), QStringLiteral("-1"));
     program.openPanel();
     QTest::mouseClick(program.panel()->checkBox(1), Qt::LeftButton);
     QVERIFY(program.calc().settings().separators);
     QTest::qWait(50);
-    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(program.settings(), big);
+    // The next key puts the banner back: the notice is not repeated.
+    program.click("k1");
+    program.click("c");
+    QCOMPARE(program.formulaLine(), QString::fromUtf8(kDefaultBanner));
 }
 
 void SettingsPanelTest::panelControlsAsLaidOut() {

@@ -78,13 +78,18 @@ void ShellWindowTest::everyKeyIsOnTheFace() {
         QVERIFY2(box, qPrintable(name));
         QCOMPARE(box->geometry(), QRect(key.rect.x, key.rect.y, key.rect.width, key.rect.height));
         QCOMPARE(box->cursor().shape(), Qt::PointingHandCursor);
-        if (!key.hint.empty())
-            QCOMPARE(box->toolTip(), QString::fromUtf8(key.hint.data(), key.hint.size()));
+        // The hint, and for a key with a right-button function a last line
+        // with the keyboard's way to it.
+        QString hint = QString::fromUtf8(key.hint.data(), key.hint.size());
+        if (!rightButtonFunction(key.name).empty())
+            hint += QStringLiteral("\n键盘: Tab 选中此键, 空格按下, Shift+空格为右键(%1)")
+                        .arg(QString::fromUtf8(rightButtonFunction(key.name).data()));
+        if (!key.hint.empty()) QCOMPARE(box->toolTip(), hint);
         QVERIFY2(box->picture().isNull(), "keys show the face through until first pressed");
     }
-    QCOMPARE(program.key("k_shl")->toolTip(),
+    QCOMPARE(program.key("k_shl")->toolTip().section(QLatin1Char('\n'), 0, 1),
              QString::fromUtf8("<<左位移:请不要输入过大值\n小技巧:鼠标右击位移一次"));
-    QCOMPARE(program.key("k_shr")->toolTip(),
+    QCOMPARE(program.key("k_shr")->toolTip().section(QLatin1Char('\n'), 0, 1),
              QString::fromUtf8(">>右位移\n小技巧:鼠标右击位移一次"));
     QCOMPARE(program.key("Image5")->toolTip(), QStringLiteral("进制转换"));
     // The window is cut to the outline: the top row is never part of it.

@@ -4,11 +4,13 @@
 #include "shell/widgets/unit_table_window.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QToolTip>
 #include <QtTest>
 
 #include "program_rig.h"
 #include "shell/picture_box.h"
+#include "shell/screen_fit.h"
 #include "shell/widgets/unit_grid.h"
 
 using namespace orv;
@@ -78,8 +80,17 @@ void UnitTableWindowTest::unitKeyOpensAndCloses() {
     QVERIFY(!program.unitTable()->isVisible());
     program.click("kdwhs");
     QVERIFY(program.unitTable()->isVisible());
-    // At the calculator's right edge; its top stays where it was.
-    QCOMPARE(program.unitTable()->pos(), main + QPoint(422, 20));
+    // At the calculator's right edge, its top where it was, as far as the
+    // screen has room: a window without a border must not open off it.
+    const QRect wanted(main + QPoint(422, 20), program.unitTable()->size());
+    const QRect area = program.window()->screen()->availableGeometry();
+    QCOMPARE(program.unitTable()->pos(), fitInto(wanted, area).topLeft());
+    QVERIFY(area.contains(program.unitTable()->geometry()));
+    // Where it fits, the design place itself; larger than the area, its
+    // corner stays inside.
+    QCOMPARE(fitInto(QRect(10, 20, 30, 40), QRect(0, 0, 100, 100)), QRect(10, 20, 30, 40));
+    QCOMPARE(fitInto(QRect(90, -5, 30, 40), QRect(0, 0, 100, 100)), QRect(70, 0, 30, 40));
+    QCOMPARE(fitInto(QRect(50, 50, 300, 40), QRect(0, 0, 100, 100)), QRect(0, 50, 300, 40));
     program.click("kdwhs");
     QVERIFY(!program.unitTable()->isVisible());
 }

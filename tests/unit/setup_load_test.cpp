@@ -144,15 +144,28 @@ TEST(SetupLoad, LoadedValuesReachTheCalculator) {
     EXPECT_EQ(rig.face.display(), "12,345.68");
 }
 
-TEST(SetupLoad, UnwritableFileWarnsForEachWriteUntilSilenced) {
+TEST(SetupLoad, UnwritableFileWarnsOnceAtStartThenForEachWriteUntilSilenced) {
     ScientificRig rig;
     rig.face.failSettingWrites(true);
     rig.face.answerBoxesWith(BoxAnswer::Yes);
     rig.calc.loadSetup(valuesOf({}));
-    // Six writes, each a warning and its question.
-    EXPECT_EQ(rig.face.events().boxes.size(), 12u);
+    // Six refused writes, one warning and its question for all of them.
+    EXPECT_EQ(
+        rig.face.events().boxes,
+        (std::vector<std::string>{"软件参数设置失败!\n\r错误产生原因可能是系统操作员权限不足!",
+                                  "是否继续提示该警告信息!"}));
     EXPECT_EQ(rig.calc.settings().precision, "-1") << "the values are in effect all the same";
     EXPECT_EQ(rig.calc.settings().taxBase, "1600");
+
+    // Each later change warns on its own: the reading's quiet is over.
+    rig.face.clearEvents();
+    rig.calc.CheckBoxClick(3, true);
+    rig.calc.CheckBoxClick(4, true);
+    EXPECT_EQ(rig.face.events().boxes.size(), 4u);
+    // A second reading (a new start) warns once again.
+    rig.face.clearEvents();
+    rig.calc.loadSetup(valuesOf({}));
+    EXPECT_EQ(rig.face.events().boxes.size(), 2u);
 
     rig.face.clearEvents();
     rig.face.answerBoxesWith(BoxAnswer::No);
