@@ -3,10 +3,14 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "desktop/utf8.h"
 #include "desktop/x11_connection.h"
+#include "desktop/x11_input_method.h"
+#include "desktop/x11_keyboard.h"
+#include "desktop/x11_ping.h"
 #include "desktop/x11_selection.h"
 #include "desktop/x11_selection_read.h"
 #include "desktop/x11_typing.h"
@@ -32,11 +36,24 @@ constexpr milliseconds kChordSettle{50};
 constexpr milliseconds kClipboardDelay{50};
 // How long the owner of a selection may take to hand over its text.
 constexpr milliseconds kSelectionReadLimit{1000};
-// How long a pasting program may take to ask for the text.
+// How long a pasting program may take to ask for the text; longer when the
+// user's clipboard comes back afterwards, since a late request would then
+// paste the user's text in place of the result.
 constexpr milliseconds kPasteReadLimit{500};
+constexpr milliseconds kKeptPasteReadLimit{3000};
 // Character mode waits this long, running the calculator's events, before
 // the calculator comes back in front.
 constexpr int kCharacterModeWaitMs = 300;
+// How long the keys the user still holds (the Enter that asked for the
+// result) get to come up before the calculator types; those still down
+// then are released for the user.
+constexpr milliseconds kHeldKeysLimit{500};
+// How long a program may take to read a changed keyboard mapping: it
+// answers a ping once it has; one that does not answer pings gets the settle time.
+constexpr milliseconds kMappingLimit{500};
+constexpr milliseconds kMappingSettle{50};
+// How long the program beneath may take to copy its selection after Ctrl+C.
+constexpr milliseconds kCopyLimit{1500};
 
 // Windows vanish between being listed and being read: their errors are
 // expected, and Xlib's default handler would end the program.
@@ -48,6 +65,8 @@ class X11Desktop final : public Desktop {
 public:
     X11Desktop(Display* display, xdo_t* xdo) : x_(display), xdo_(xdo), typer_(display) {}
     ~X11Desktop() override {
+        // The borrowed keycodes go back while the display is still open.
+        typer_.restoreBorrowed();
         xdo_free(xdo_);  // closes the display too
     }
 
@@ -62,8 +81,9 @@ public:
     void sendToWindowBeneath(const SendRequest& request, const Context& context,
                              Host& host) override {
         const auto target = findTargetWindow(context);
+        if (target) letHeldKeysGo();
         if (request.mode == SendMode::Characters) {
-            if (target) typeInto(static_cast<Window>(*target), request, context);
+            if (target) typeInto(static_cast<Window>(*target), request, context, host);
             host.pause(kCharacterModeWaitMs, true);
         } else {
             std::this_thread::sleep_for(kClipboardDelay);
@@ -78,28 +98,26 @@ public:
     GrabResult grabFromWindowBeneath(const Context& context, Host& host) override {
         const auto target = findTargetWindow(context);
         GrabResult result;
-        if (XGetSelectionOwner(x_.display, XA_PRIMARY) != None) {
-            // The user's selection, wherever it was made; no key is needed.
-            result.text = takeText(XA_PRIMARY, host.ownsSelection(),
-                                   [&host] { return host.selectionText(); });
-            if (result.text && !result.text->empty()) {
-                bringBack(context);
-                return result;
-            }
-        }
-        if (target && isTerminal(static_cast<Window>(*target))) {
-            // Ctrl+C would interrupt the terminal's program instead of copying.
+        if (!target) {
+            // Nothing lies beneath to copy from: the user's selection,
+            // wherever it was made, is the only text there is.
+            if (XGetSelectionOwner(x_.display, XA_PRIMARY) != None) result.text = primaryText(host);
             bringBack(context);
-            return {};
+            return result;
         }
-        if (target && focus(static_cast<Window>(*target))) {
-            host.setKeepFormulaLine(true);
-            chord("ctrl+c", nullptr);
-            host.setKeepFormulaLine(false);
+        const auto window = static_cast<Window>(*target);
+        letHeldKeysGo();
+        if (isTerminal(window)) {
+            // Ctrl+C would interrupt the terminal's program instead of
+            // copying: only the terminal's own selection counts there.
+            const Window owner = XGetSelectionOwner(x_.display, XA_PRIMARY);
+            if (x11::sameClient(x_, owner, window)) result.text = primaryText(host);
+        } else {
+            // A selection elsewhere, or an old one of this program, is not
+            // what the user points at now: the program copies what it has.
+            result.text = copyFrom(window, host);
         }
         bringBack(context);
-        result.text = takeText(x_.atoms.clipboard, host.ownsClipboard(),
-                               [&host] { return host.clipboardText(); });
         return result;
     }
 
@@ -115,6 +133,10 @@ private:
                                       Clock::now() + kSelectionReadLimit);
     }
 
+    std::optional<std::string> primaryText(Host& host) {
+        return takeText(XA_PRIMARY, host.ownsSelection(), [&host] { return host.selectionText(); });
+    }
+
     // The focus, given directly: it is in place when the call returns, with
     // or without a window manager (which follows it).
     bool focus(Window window) {
@@ -126,33 +148,108 @@ private:
         return focused == window;
     }
 
-    void typeInto(Window target, const SendRequest& request, const Context& context) {
+    void typeInto(Window target, const SendRequest& request, const Context& context, Host& host) {
         // Keys go to the focused window: without the focus, nothing is typed.
         if (!focus(target)) return;
-        typer_.type(decodeUtf8(request.text));
+        const std::u32string text = decodeUtf8(request.text);
+        // Letters would open a composition in a running input method, and a
+        // terminal behind XIM holds typed keys back until the next real one.
+        const bool imRunning = x11::inputMethodRunning(x_);
+        std::optional<x11::KeyTyper::Plan> plan;
+        if (!(imRunning && (hasLetter(text) || isTerminal(target)))) plan = typer_.prepare(text);
+        if (!plan) {
+            // Too few spare keycodes, or keys an input method would take or
+            // hold: the text goes whole, and the user's clipboard comes back after.
+            pasteInto(target, request, context, host, true);
+            return;
+        }
+        if (plan->remapped) waitForMapping(target);
+        typer_.type(*plan);
         if (request.space) typer_.tap(XK_space);
         if (request.enter) typer_.tap(XK_Return);
         focus(static_cast<Window>(context.ownWindow));
     }
 
-    void pasteInto(Window target, const SendRequest& request, const Context& context, Host& host) {
-        x11::SelectionServer server(x_, request.text);
-        server.own(x_.atoms.clipboard);
-        // Terminals paste the primary selection with Shift+Insert; Ctrl+V is
-        // a key of their own there.
-        const bool terminal = isTerminal(target);
-        if (terminal) server.own(XA_PRIMARY);
-        if (focus(target)) {
-            chord(terminal ? "shift+Insert" : "ctrl+v", &server);
-            server.serve(Clock::now() + kPasteReadLimit, 1);
-            // The space and Enter follow the pasted text, which the program
-            // has by now.
-            if (request.space) tapServing(XK_space, server);
-            if (request.enter) tapServing(XK_Return, server);
-            focus(static_cast<Window>(context.ownWindow));
+    void waitForMapping(Window target) {
+        const auto deadline = Clock::now() + kMappingLimit;
+        if (x11::answersPing(x_, target) && x11::pingAndWait(x_, target, deadline)) return;
+        std::this_thread::sleep_for(kMappingSettle);
+    }
+
+    static bool hasLetter(const std::u32string& text) {
+        for (char32_t point : text)
+            if ((point >= U'a' && point <= U'z') || (point >= U'A' && point <= U'Z')) return true;
+        return false;
+    }
+
+    void letHeldKeysGo() {
+        if (!x11::waitForKeysUp(x_.display, Clock::now() + kHeldKeysLimit))
+            x11::releaseHeldKeys(x_.display);
+    }
+
+    // Ctrl+C into the window, then its copy from the clipboard; nullopt
+    // when it copied nothing in time. The clipboard the user had is put back.
+    std::optional<std::string> copyFrom(Window target, Host& host) {
+        const bool hadClipboard = XGetSelectionOwner(x_.display, x_.atoms.clipboard) != None;
+        const std::optional<std::string> saved = hadClipboard ? host.clipboardText() : std::nullopt;
+        // Owning the clipboard meanwhile tells when the program has copied:
+        // it takes the clipboard from us.
+        std::optional<std::string> copied;
+        {
+            x11::SelectionServer placeholder(x_, saved.value_or(""));
+            if (placeholder.own(x_.atoms.clipboard) && focus(target)) {
+                host.setKeepFormulaLine(true);
+                chord("ctrl+c", &placeholder);
+                host.setKeepFormulaLine(false);
+                placeholder.serve(Clock::now() + kCopyLimit, std::numeric_limits<int>::max());
+                if (!placeholder.ownsAny())
+                    copied = takeText(x_.atoms.clipboard, host.ownsClipboard(),
+                                      [&host] { return host.clipboardText(); });
+            }
         }
-        // The calculator holds the text from here on, as any copied text.
-        host.setClipboardText(request.text);
+        putBackClipboard(saved, host);
+        return copied;
+    }
+
+    void putBackClipboard(const std::optional<std::string>& saved, Host& host) {
+        if (saved) {
+            host.setClipboardText(*saved);
+            return;
+        }
+        // There was none: owning the clipboard a moment empties it.
+        x11::SelectionServer nothing(x_, "");
+        nothing.own(x_.atoms.clipboard);
+    }
+
+    // With `keepClipboard` the user's clipboard is put back afterwards;
+    // otherwise the calculator holds the text from here on, as any copied text.
+    void pasteInto(Window target, const SendRequest& request, const Context& context, Host& host,
+                   bool keepClipboard = false) {
+        std::optional<std::string> saved;
+        if (keepClipboard && XGetSelectionOwner(x_.display, x_.atoms.clipboard) != None)
+            saved = host.clipboardText();
+        {
+            x11::SelectionServer server(x_, request.text);
+            server.own(x_.atoms.clipboard);
+            // Terminals paste the primary selection with Shift+Insert; Ctrl+V is
+            // a key of their own there.
+            const bool terminal = isTerminal(target);
+            if (terminal) server.own(XA_PRIMARY);
+            if (focus(target)) {
+                chord(terminal ? "shift+Insert" : "ctrl+v", &server);
+                server.serve(Clock::now() + (keepClipboard ? kKeptPasteReadLimit : kPasteReadLimit),
+                             1);
+                // The space and Enter follow the pasted text, which the program
+                // has by now.
+                if (request.space) tapServing(XK_space, server);
+                if (request.enter) tapServing(XK_Return, server);
+                focus(static_cast<Window>(context.ownWindow));
+            }
+        }
+        if (keepClipboard)
+            putBackClipboard(saved, host);
+        else
+            host.setClipboardText(request.text);
     }
 
     void tapServing(KeySym key, x11::SelectionServer& server) {

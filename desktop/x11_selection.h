@@ -27,6 +27,8 @@ public:
     void serve(std::chrono::steady_clock::time_point deadline, int stopAtTexts = 0);
 
     int textsHandedOut() const { return textsHandedOut_; }
+    // False once another program has taken every selection it owned.
+    bool ownsAny() const { return !owned_.empty(); }
 
 private:
     void answer(const XSelectionRequestEvent& request);

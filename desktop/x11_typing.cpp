@@ -3,16 +3,16 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <chrono>
+#include <algorithm>
 #include <thread>
 
 namespace orv::desktop::x11 {
 
 namespace {
 
-// How long a target gets to read the keys typed with a keycode before that
-// keycode is given another character within the same text.
-constexpr auto kCatchUp = std::chrono::milliseconds(150);
+// The server stamps events in milliseconds: after this long, synced, the
+// next event carries a later time than the last.
+constexpr auto kNextServerTime = std::chrono::microseconds(2000);
 
 }  // namespace
 
@@ -25,10 +25,16 @@ KeySym keysymFor(char32_t point) {
 }
 
 KeyTyper::~KeyTyper() {
+    restoreBorrowed();
+}
+
+void KeyTyper::restoreBorrowed() {
     if (borrowed_.empty()) return;
     KeySym none[2] = {NoSymbol, NoSymbol};
     for (const auto& [code, keysym] : borrowed_) XChangeKeyboardMapping(display_, code, 2, none, 1);
     XSync(display_, False);
+    borrowed_.clear();
+    lastUsed_.clear();
 }
 
 void KeyTyper::readKeyboardMapping() {
@@ -36,9 +42,9 @@ void KeyTyper::readKeyboardMapping() {
     int perCode = 0;
     KeySym* syms = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode_),
                                        maxKeycode_ - minKeycode_ + 1, &perCode);
-    symsPerCode_ = perCode;
+    symsPerCode_ = syms ? perCode : 0;
     map_.assign(syms, syms + static_cast<size_t>(maxKeycode_ - minKeycode_ + 1) *
-                                 static_cast<size_t>(perCode));
+                                 static_cast<size_t>(symsPerCode_));
     if (syms) XFree(syms);
     // Someone else may have remapped a keycode we borrowed: it is theirs now.
     for (auto it = borrowed_.begin(); it != borrowed_.end();) {
@@ -63,22 +69,25 @@ std::optional<KeyTyper::Stroke> KeyTyper::existingStroke(KeySym keysym) const {
     return std::nullopt;
 }
 
-std::optional<KeyCode> KeyTyper::freeKeycode(const std::map<KeyCode, bool>& usedNow) const {
+// Keycodes no keyboard uses, from the top where they usually are; then the
+// borrowed keycodes whose characters `keep` does not need, those that typed
+// longest ago first.
+std::vector<KeyCode> KeyTyper::spareKeycodes(const std::vector<KeySym>& keep) const {
+    std::vector<KeyCode> spare;
     const int codes = maxKeycode_ - minKeycode_ + 1;
-    // Keycodes no keyboard uses come first, from the top, where they are usual.
     for (int i = codes - 1; i >= 0; --i) {
         bool empty = true;
         for (int level = 0; level < symsPerCode_ && empty; ++level)
             empty = map_[static_cast<size_t>(i * symsPerCode_ + level)] == NoSymbol;
-        if (empty) return static_cast<KeyCode>(minKeycode_ + i);
+        if (empty) spare.push_back(static_cast<KeyCode>(minKeycode_ + i));
     }
-    // Then the borrowed keycode this text does not use that typed longest ago.
-    std::optional<KeyCode> oldest;
-    for (const auto& [code, keysym] : borrowed_) {
-        if (usedNow.count(code)) continue;
-        if (!oldest || lastUsed_.at(code) < lastUsed_.at(*oldest)) oldest = code;
-    }
-    return oldest;
+    std::vector<KeyCode> reusable;
+    for (const auto& [code, keysym] : borrowed_)
+        if (std::find(keep.begin(), keep.end(), keysym) == keep.end()) reusable.push_back(code);
+    std::sort(reusable.begin(), reusable.end(),
+              [this](KeyCode a, KeyCode b) { return lastUsed_.at(a) < lastUsed_.at(b); });
+    spare.insert(spare.end(), reusable.begin(), reusable.end());
+    return spare;
 }
 
 void KeyTyper::assign(KeyCode code, KeySym keysym) {
@@ -86,57 +95,63 @@ void KeyTyper::assign(KeyCode code, KeySym keysym) {
     KeySym syms[2] = {keysym, keysym};
     XChangeKeyboardMapping(display_, code, 2, syms, 1);
     borrowed_[code] = keysym;
+    lastUsed_[code] = useCounter_;
     const size_t row = static_cast<size_t>(code - minKeycode_) * symsPerCode_;
     for (int level = 0; level < symsPerCode_; ++level)
         map_[row + static_cast<size_t>(level)] = level < 2 ? keysym : NoSymbol;
 }
 
-void KeyTyper::press(const Stroke& stroke) {
+std::optional<KeyTyper::Plan> KeyTyper::prepare(const std::u32string& text) {
+    readKeyboardMapping();
+    if (symsPerCode_ == 0) return std::nullopt;
+    std::vector<KeySym> keysyms;
+    std::vector<KeySym> missing;
+    for (char32_t point : text) {
+        const KeySym keysym = keysymFor(point);
+        keysyms.push_back(keysym);
+        if (!existingStroke(keysym) &&
+            std::find(missing.begin(), missing.end(), keysym) == missing.end())
+            missing.push_back(keysym);
+    }
+    const std::vector<KeyCode> spare = spareKeycodes(keysyms);
+    if (spare.size() < missing.size()) return std::nullopt;
+    Plan plan;
+    for (size_t i = 0; i < missing.size(); ++i) assign(spare[i], missing[i]);
+    plan.remapped = !missing.empty();
+    for (KeySym keysym : keysyms) plan.strokes.push_back(*existingStroke(keysym));
+    XSync(display_, False);
+    return plan;
+}
+
+// A key pressed again right after its release gets a later server time.
+void KeyTyper::separateFromLast(KeyCode code) {
+    if (code != lastCode_) return;
+    XSync(display_, False);
+    std::this_thread::sleep_for(kNextServerTime);
+}
+
+void KeyTyper::pressAndRelease(const Stroke& stroke) {
     const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
-    if (stroke.shift && shift) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+    const bool withShift = stroke.shift && shift;
+    separateFromLast(withShift ? shift : stroke.code);
+    if (withShift) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
     XTestFakeKeyEvent(display_, stroke.code, True, CurrentTime);
     XTestFakeKeyEvent(display_, stroke.code, False, CurrentTime);
-    if (stroke.shift && shift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    if (withShift) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    lastCode_ = withShift ? shift : stroke.code;
     if (borrowed_.count(stroke.code)) lastUsed_[stroke.code] = ++useCounter_;
 }
 
-bool KeyTyper::type(const std::u32string& text) {
-    readKeyboardMapping();
-    if (symsPerCode_ == 0) return false;
-    bool allTyped = true;
-    std::map<KeyCode, bool> usedNow;  // keycodes this text has typed with so far
-    for (char32_t point : text) {
-        const KeySym keysym = keysymFor(point);
-        std::optional<Stroke> stroke = existingStroke(keysym);
-        if (!stroke) {
-            std::optional<KeyCode> code = freeKeycode(usedNow);
-            if (!code && !usedNow.empty()) {
-                // Every spare keycode holds a character of this text: let the
-                // target read what was typed before any of them changes.
-                XSync(display_, False);
-                std::this_thread::sleep_for(kCatchUp);
-                usedNow.clear();
-                code = freeKeycode(usedNow);
-            }
-            if (!code) {
-                allTyped = false;
-                continue;
-            }
-            assign(*code, keysym);
-            stroke = Stroke{*code, false};
-        }
-        usedNow[stroke->code] = true;
-        press(*stroke);
-    }
+void KeyTyper::type(const Plan& plan) {
+    lastCode_ = 0;
+    for (const Stroke& stroke : plan.strokes) pressAndRelease(stroke);
     XSync(display_, False);
-    return allTyped;
 }
 
 void KeyTyper::tap(KeySym keysym) {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     if (!code) return;
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    pressAndRelease(Stroke{code, false});
     XSync(display_, False);
 }
 

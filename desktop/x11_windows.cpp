@@ -108,6 +108,14 @@ std::vector<WindowInfo> stackedClientWindows(const Connection& x) {
     return topToBottom;
 }
 
+bool sameClient(const Connection& x, Window a, Window b) {
+    // The server hands each connection a range of resource ids: the bits
+    // outside the connection setup's resource-id mask name the client.
+    // Xlib keeps that mask in the display's fourth private field.
+    const XID mask = reinterpret_cast<_XPrivDisplay>(x.display)->private4;
+    return a != None && b != None && (a & ~mask) == (b & ~mask);
+}
+
 std::vector<std::string> windowClass(const Connection& x, Window window) {
     XClassHint hint{};
     std::vector<std::string> names;

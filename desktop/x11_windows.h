@@ -13,6 +13,10 @@ namespace orv::desktop::x11 {
 // are looked through to the client inside them).
 std::vector<WindowInfo> stackedClientWindows(const Connection& x);
 
+// Whether two windows belong to one client connection (one program): a
+// selection may be owned by a hidden window of the program, not the one shown.
+bool sameClient(const Connection& x, Window a, Window b);
+
 // WM_CLASS instance and class of a window ("xterm", "XTerm").
 std::vector<std::string> windowClass(const Connection& x, Window window);
 

@@ -66,6 +66,7 @@ void Calculator::speak(const std::string& code) {
 }
 
 void Calculator::errorPath() {
+    s_.evaluationFailed = true;
     speak("se");
     showOnDisplay(kErrorText);
     s_.displayValue = 0;
@@ -95,6 +96,7 @@ void Calculator::showErrorBox(const std::string& text, const std::string& captio
 }
 
 void Calculator::divisionByZero() {
+    s_.evaluationFailed = true;
     resetToZero("0", kDivisionByZeroMessage);
     speak("se");
 }

@@ -89,6 +89,10 @@ struct CalcState {
     bool shownNegative = false;
     bool nothingEvaluated = false;
     bool equalsInProgress = false;
+    // The equals key's evaluation failed (a division by zero, the error path,
+    // a formula that does not work out): the display goes on with its
+    // stand-in value, but nothing of it may reach another program.
+    bool evaluationFailed = false;
     bool keepFormulaLine = false;
     bool voiceOn = true;
     bool autoOutputOn = false;

@@ -69,7 +69,8 @@ void Calculator::showOnDisplay(const std::string& original) {
     s_.shownNegative = false;
     size_t cells = text.size();
     if (settings_.copyShown) port_.setClipboardText(text);
-    if (s_.autoOutputOn && s_.equalsInProgress && !original.empty() && original != "0.")
+    if (s_.autoOutputOn && s_.equalsInProgress && !s_.evaluationFailed && !original.empty() &&
+        original != "0.")
         outputStep(text, original);
     if (cells > kDisplayCells) {
         setLamp(Lamp::ErrorOn, true);

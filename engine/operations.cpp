@@ -122,8 +122,10 @@ Real Calculator::computeArithmetic(bool& stopped) {
     // operation, not a result of 0.
     if (*settled == kInvalidExpression) throw CalcFailure("a step of the formula failed");
     // A step that changed nothing left its operator: the formula is invalid.
-    if (hasOperator(*settled)) return 0;
-    return parseNumber(*settled).value_or(0);
+    // So is a text that is no number (the evaluator's own failure text).
+    const auto value = hasOperator(*settled) ? std::nullopt : parseNumber(*settled);
+    if (!value) s_.evaluationFailed = true;
+    return value.value_or(0);
 }
 
 Real Calculator::computeDirect() {
@@ -260,6 +262,7 @@ void Calculator::equalsKey(MouseButton button) {
     const std::optional<std::string> formula = pendingFormula();
     const unsigned evaluationsBefore = evaluations_;
     s_.equalsInProgress = true;
+    s_.evaluationFailed = false;
     enter();
     // A division by zero has left its message and a zero: no result to keep.
     if (formula && evaluations_ != evaluationsBefore && s_.formulaLine != kDivisionByZeroMessage)

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "face/face_layout.h"
 #include "history/state_dir.h"
 #include "settings/setup_keys.h"
 #include "shell/beneath/window_beneath.h"

@@ -108,6 +108,22 @@ if bn_select_source_line && xs_poll 3000 bn_primary_is "12 34 56"; then
         fail "grabbing \"12 34 56\": the LCD shows \"$XS_LCD_TEXT\", expected 102"
     fi
     expect_in_front "after the grab"
+    # Another program's selection is not the terminal's: no Ctrl+C goes
+    # into the terminal (it would stop its program) and the display keeps
+    # its number, which the next digit then extends.
+    printf '999' | xclip -selection primary -loops 3 >/dev/null 2>&1 &
+    if xs_poll 3000 bn_primary_is 999; then
+        xs_click 291 48
+        xdotool key 5
+        if xs_wait_lcd "1025" 5000; then
+            echo "ok: another program's selection is not grabbed from the terminal"
+        else
+            fail "grab beside another program's selection: the LCD shows \"$XS_LCD_TEXT\", expected 1025"
+        fi
+        bn_source_running || fail "the grab stopped the terminal's program"
+    else
+        fail "xclip did not take the primary selection"
+    fi
 else
     fail "the second program did not select \"12 34 56\" (PRIMARY holds \"$(xclip -o -selection primary 2>/dev/null)\")"
 fi
@@ -151,6 +167,25 @@ session Device_input_bds=1
 bn_choose_form 3 || { fail "the output-form menu did not open"; exit 1; }
 seven
 expect_file "Chinese typed into a Qt editor" "$out" "1+2*3=人民币柒圆整"
+bn_stop_targets
+
+# --- No spare keycode left: the Chinese text is pasted, the clipboard kept ------
+out="$XS_TMP/xterm-no-keys.txt"
+bn_start_xterm "$out" || exit 1
+session
+for code in $(xmodmap -pke | awk '$3 == "=" && NF == 3 { print $2 }'); do
+    xmodmap -e "keycode $code = F35"
+done
+printf 'keep me' | xclip -selection clipboard -loops 5 >/dev/null 2>&1 &
+xs_poll 3000 bn_clipboard_is "keep me" || fail "xclip did not take the clipboard"
+bn_choose_form 3 || { fail "the output-form menu did not open"; exit 1; }
+seven
+expect_file "RMB capitals with every keycode taken" "$out" "人民币柒圆整"
+if xs_poll 3000 bn_clipboard_is "keep me"; then
+    echo "ok: the user's clipboard came back after the paste"
+else
+    fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\" after the paste"
+fi
 bn_stop_targets
 
 xs_process_alive "$XS_APP_PID" || fail "the calculator exited during the test"

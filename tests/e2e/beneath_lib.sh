@@ -39,15 +39,22 @@ bn_start_editor() {
 }
 
 # bn_start_source TEXT: a second xterm that shows TEXT on its first line.
+BN_SOURCE_MARK=""
 bn_start_source() {
+    BN_SOURCE_MARK="$XS_TMP/source-running"
+    : >"$BN_SOURCE_MARK"
+    # The mark goes when the terminal's program is interrupted.
     LANG=C.UTF-8 LC_ALL=C.UTF-8 xterm -geometry 30x3+0+300 -title beneath-source \
-        -e sh -c 'printf "%s" "$1"; exec sleep 600' sh "$1" >/dev/null 2>&1 &
+        -e sh -c 'trap "rm -f \"\$2\"; exit 130" INT; printf "%s" "$1"; sleep 600 & wait' \
+        sh "$1" "$BN_SOURCE_MARK" >/dev/null 2>&1 &
     BN_TARGET_PIDS+=($!)
     xs_poll 10000 bn_window_named beneath-source || {
         echo "beneath: the second program did not come up" >&2
         return 1
     }
 }
+
+bn_source_running() { [ -e "$BN_SOURCE_MARK" ]; }
 
 # Selects the source's first line as a user does: a triple click on it.
 bn_select_source_line() {

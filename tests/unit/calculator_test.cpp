@@ -233,6 +233,35 @@ TEST(Pipeline, OutputStepComposesFormulaAndForm) {
     EXPECT_EQ(cleared.face.events().sent, std::vector<std::string>{"0"});
 }
 
+// A failed evaluation shows its stand-in value on the display, but a
+// document beneath must not receive it as a result; the next good result
+// goes out again.
+TEST(Pipeline, FailedEqualsSendsNothing) {
+    const struct {
+        const char* keys;
+        OutputForm form;
+        const char* display;
+    } cases[] = {
+        {"k1 kdiv k0 kdy", OutputForm::ArabicDigits, "0"},
+        {"k1 kdiv k0 kdy", OutputForm::RmbCapitals, "0"},
+        {"k1 kadd k5 kdiv k0 kdy", OutputForm::ArabicDigits, "1"},
+        {"k0 kycf k1 kzf kdy", OutputForm::ArabicDigits, "......"},                       // 0 to the power -1
+        {"k2 kycf:r k0 kdy", OutputForm::RmbDigits, "......"},                         // the 0-th root
+        {"k1 k7 k5 k4 kjc ksum k1 k0 k0 k0 k0 kdy", OutputForm::ArabicDigits, "......"},  // beyond the range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Rig rig;
+        rig.state().autoOutputOn = true;
+        rig.settings().outputForm = c.form;
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.face.display(), c.display);
+        EXPECT_TRUE(rig.face.events().sent.empty());
+        rig.keys("c k6 ksum k7 kdy");
+        EXPECT_EQ(rig.face.events().sent.size(), 1u);
+    }
+}
+
 // A result of 10^18 or more is written in exponent form; the formula line
 // goes on computing with it as one number.
 TEST(Equals, ResultsBeyondTenToTheEighteenGoOnComputing) {
