@@ -7,7 +7,7 @@ namespace orv {
 
 namespace {
 
-// The base directory specification ignores relative paths.
+// A relative XDG_STATE_HOME is ignored, as the XDG base directories rules ask: it would move with the working directory.
 bool absolute(const char* path) {
     return path && path[0] == '/';
 }
