@@ -7,7 +7,8 @@ namespace orv {
 
 namespace {
 
-// A relative XDG_STATE_HOME is ignored, as the XDG base directories rules ask: it would move with the working directory.
+// A relative XDG_STATE_HOME is ignored, as the XDG base directories rules ask: it would move with
+// the working directory.
 bool absolute(const char* path) {
     return path && path[0] == '/';
 }
