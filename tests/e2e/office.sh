@@ -5,8 +5,8 @@
 # cursor down; the cells are read back through UNO. The main Enter key held
 # as a person holds it, repeated digits, RMB capitals in fresh calculator
 # sessions, a failed division that must send nothing, the grab of a cell,
-# and a result with a letter while Pinyin is on in the document; Writer, and
-# a terminal behind the input method.
+# and a result with a letter while Pinyin is on in the document; Writer,
+# Mousepad with and without Pinyin, and a terminal behind the input method.
 # Usage: office.sh ORVANTA_BINARY GLYPH_DIR PICTURE_DIR
 # Exits 77 (skipped) when LibreOffice or the X tools are not installed.
 set -uo pipefail
@@ -17,13 +17,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/beneath_lib.sh"
 # shellcheck source=tests/e2e/office_lib.sh
 . "$here/office_lib.sh"
+# shellcheck source=tests/e2e/mousepad_lib.sh
+. "$here/mousepad_lib.sh"
 
 binary=$1
 glyphs=$2
 pictures=$3
 
 XS_TOOLS+=(xclip)
-absent="$(xs_missing_tools) $(of_missing_tools) $(of_im_tools_missing)"
+absent="$(xs_missing_tools) $(of_missing_tools) $(of_im_tools_missing) $(mp_missing_tools)"
 if [ -n "${absent// /}" ]; then
     echo "SKIP: missing tools: $absent (scripts/deps office installs them)"
     exit 77
@@ -34,7 +36,10 @@ finish() {
     local status=$?
     xs_stop_app
     of_stop
+    mp_stop
+    bn_stop_targets
     of_stop_input_method
+    of_stop_bus
     xs_cleanup
     exit "$status"
 }
@@ -52,7 +57,7 @@ fail() {
 # busy machine may take seconds to take keys in.
 expect_cell() {
     if xs_poll 15000 of_cell_is "$2" "$3"; then
-        echo "ok: $1: $2 shows \"$3\""
+        echo "ok: $1: $2 shows \"$3\" ($(since_equals))"
     else
         fail "$1: $2 shows \"$(of_cell "$2")\", expected \"$3\""
     fi
@@ -81,13 +86,21 @@ keys() {
     for key in "$@"; do
         xs_poll 5000 xs_focused || xs_focus || return 1
         xdotool key "$key"
+        [ "$key" = Return ] && EQUALS_AT=$(xs_now_ms)
     done
+    return 0
 }
+
+# The time since the last equals key, as the checks report it: an upper
+# bound of the delivery time, the reading back included.
+EQUALS_AT=0
+since_equals() { echo "$(($(xs_now_ms) - EQUALS_AT)) ms after the equals key"; }
 
 # The equals key as a person presses it: the main Enter held 120 ms.
 held_enter() {
     xs_poll 5000 xs_focused || xs_focus || return 1
     xdotool keydown Return sleep 0.12 keyup Return
+    EQUALS_AT=$(xs_now_ms)
 }
 
 # The pictured "=" key shows its released face again.
@@ -196,12 +209,16 @@ grab() {
 
 # Calc has the keyboard and Pinyin is on there.
 pinyin_on_in_calc() {
-    local calc
-    calc=$(xdotool search --onlyvisible --name 'LibreOffice Calc$' 2>/dev/null | tail -n 1)
-    [ -n "$calc" ] || return 1
-    xdotool windowactivate --sync "$calc" >/dev/null 2>&1
-    fcitx5-remote -o
-    of_pinyin_on
+    of_pinyin_on_in "$(xdotool search --onlyvisible --name 'LibreOffice Calc$' 2>/dev/null | tail -n 1)"
+}
+
+pinyin_on_in_mousepad() { of_pinyin_on_in "$(mp_window)"; }
+
+# 2 to the power 70, which the calculator shows in exponent form.
+two_to_the_70() {
+    keys Escape 2
+    xs_click 103 356
+    keys 7 0 Return
 }
 
 # A result in exponent form with Pinyin on in the document beneath.
@@ -216,12 +233,9 @@ pinyin_case() {
     session
     printf 'keep me' | xclip -selection clipboard -loops 3 >/dev/null 2>&1 &
     xs_poll 3000 bn_clipboard_is "keep me"
-    # 2 to the power 70.
-    keys Escape 2
-    xs_click 103 356
-    keys 7 0 Return
+    two_to_the_70
     if xs_poll 15000 of_value_is A1 1.18059162071741e+21; then
-        echo "ok: $plugin: 2^70 with Pinyin on arrived as 1.18059162071741E21"
+        echo "ok: $plugin: 2^70 with Pinyin on arrived as 1.18059162071741E21 ($(since_equals))"
     else
         fail "$plugin: 2^70 with Pinyin on: A1 holds \"$(of_cell A1)\""
     fi
@@ -243,13 +257,46 @@ pinyin_case() {
     keys Escape 1 2 3 4 5 6 7 8 Return
     local want=$'1000000\n'"$rmb_12345678"$'\n'
     if xs_poll 10000 bn_file_is "$out" "$want"; then
-        echo "ok: xterm with fcitx5: every character arrived in order"
+        echo "ok: xterm with fcitx5: every character arrived in order ($(since_equals))"
     else
         fail "xterm with fcitx5 got \"$(cat "$out")\""
     fi
     xs_stop_app
     bn_stop_targets
     of_stop_input_method
+}
+
+# Mousepad, with Pinyin on (IM pinyin) or no input method (IM plain): a
+# sum, an exponent form and RMB capitals, each once and in order.
+mousepad_case() {
+    local im=$1 env=()
+    if [ "$im" = pinyin ]; then
+        of_start_input_method || { fail "fcitx5 did not start"; return; }
+        env=(GTK_IM_MODULE=fcitx XMODIFIERS=@im=fcitx)
+    else
+        of_start_bus || { fail "no session bus for Mousepad"; return; }
+    fi
+    mp_start "$XS_TMP/mousepad-$im.txt" "${env[@]}" || { fail "Mousepad did not start"; return; }
+    if [ "$im" = pinyin ]; then
+        xs_poll 30000 pinyin_on_in_mousepad || fail "Mousepad: Pinyin did not come on"
+    fi
+    session
+    keys 3 KP_Add 4 Return
+    two_to_the_70
+    bn_choose_form 3 || fail "Mousepad: the output-form menu did not open"
+    keys Escape 1 2 3 4 5 6 7 8 Return
+    local want=$'7\n1.18059162071741E21\n'"$rmb_12345678"$'\n'
+    # The calculator takes the keyboard back once it has sent the last text.
+    xs_poll 5000 bn_calculator_in_front
+    if xs_poll 15000 mp_saved_is "$want"; then
+        echo "ok: Mousepad ($im): 7, 1.18059162071741E21 and the RMB capitals, each once"
+    else
+        fail "Mousepad ($im) holds \"$(cat "$MP_FILE" 2>/dev/null)\""
+    fi
+    xs_stop_app
+    mp_stop
+    of_stop_input_method
+    of_stop_bus
 }
 
 # Writer: the same texts as paragraphs of a document.
@@ -262,7 +309,7 @@ writer_case() {
     keys Escape 1 2 3 4 5 6 7 8 Return
     local want="3355"$'\n'"$rmb_12345678"$'\n'
     if xs_poll 15000 of_text_is "$want"; then
-        echo "ok: $plugin: Writer got 3355 and the RMB capitals, each once"
+        echo "ok: $plugin: Writer got 3355 and the RMB capitals, each once ($(since_equals))"
     else
         fail "$plugin: Writer holds \"$(of_text)\""
     fi
@@ -277,7 +324,7 @@ xs_start_display || exit 1
 xs_start_wm || exit 1
 
 # OFFICE_CASES picks some of the cases (for a quicker look at one back end).
-for case in ${OFFICE_CASES:-cells:gen cells:gtk3 writer:gen pinyin:gtk3}; do
+for case in ${OFFICE_CASES:-cells:gen cells:gtk3 writer:gen mousepad:plain mousepad:pinyin pinyin:gtk3}; do
     "${case%%:*}_case" "${case#*:}"
 done
 
