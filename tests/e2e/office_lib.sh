@@ -87,11 +87,28 @@ of_text_is() { [ "$(of_text && printf '|')" = "$1|" ]; }
 
 # of_start_bus: a session bus of this test's own, for the programs started
 # after it (none of them reaches the machine's bus or starts one of its own).
+# It starts no service on demand: a call to fcitx5 before ours owns its name
+# would start a second fcitx5, with the machine's settings, that takes the
+# name and makes ours give up.
 of_start_bus() {
     [ -n "$OF_BUS_PID" ] && return 0
-    local bus
+    local bus config="$XS_TMP/session-bus.conf"
+    cat >"$config" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$XS_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
     OF_BUS_BEFORE=${DBUS_SESSION_BUS_ADDRESS-}
-    bus=$(dbus-launch --sh-syntax) || return 1
+    bus=$(dbus-launch --sh-syntax "--config-file=$config") || return 1
     eval "$bus"
     OF_BUS_PID=$DBUS_SESSION_BUS_PID
     export DBUS_SESSION_BUS_ADDRESS
@@ -131,8 +148,8 @@ Layout=
 0=Default
 PROFILE
     # Every input context starts with Pinyin on, as for a user who keeps it
-    # on: LibreOffice makes many contexts (more as cells are edited), and one
-    # made after a switch would otherwise start in the direct state.
+    # on: LibreOffice makes many contexts, and the one that has the focus
+    # when the keys come need not be the one switched on before.
     printf '[Behavior]\nActiveByDefault=True\n' >"$config/fcitx5/config"
     of_start_bus || return 1
     XDG_CONFIG_HOME="$config" HOME="$XS_TMP/home" fcitx5 --disable=notificationitem,kimpanel \
