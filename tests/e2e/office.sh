@@ -4,9 +4,10 @@
 # "Enter after the text" on, each result lands in a cell and moves the
 # cursor down; the cells are read back through UNO. The main Enter key held
 # as a person holds it, repeated digits, RMB capitals in fresh calculator
-# sessions, a failed division that must send nothing, the grab of a cell,
-# and a result with a letter while Pinyin is on in the document; Writer,
-# Mousepad with and without Pinyin, and a terminal behind the input method.
+# sessions, a failed division that must send nothing, the grab of a cell;
+# results with a letter, digits and Chinese characters while Pinyin is on
+# in Calc (both back ends), Writer and Mousepad, and the same without an
+# input method; a terminal behind the input method.
 # Usage: office.sh ORVANTA_BINARY GLYPH_DIR PICTURE_DIR
 # Exits 77 (skipped) when LibreOffice or the X tools are not installed.
 set -uo pipefail
@@ -207,9 +208,29 @@ grab() {
     fi
 }
 
-# Calc has the keyboard and Pinyin is on there.
-pinyin_on_in_calc() {
-    of_pinyin_on_in "$(xdotool search --onlyvisible --name 'LibreOffice Calc$' 2>/dev/null | tail -n 1)"
+# use_input_method IM: for IM pinyin, fcitx5 with Pinyin on from the start
+# and IM_ENV set to what makes programs use it; for IM plain, no input
+# method. Either way a session bus of the test's own.
+IM_ENV=()
+use_input_method() {
+    IM_ENV=()
+    if [ "$1" = pinyin ]; then
+        of_start_input_method || return 1
+        IM_ENV=(GTK_IM_MODULE=fcitx QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx)
+    else
+        of_start_bus
+    fi
+}
+
+end_input_method() {
+    of_stop_input_method
+    of_stop_bus
+}
+
+# pinyin_on_in_office NAME: the LibreOffice window NAME (Calc, Writer) has
+# the keyboard and Pinyin is on there.
+pinyin_on_in_office() {
+    of_pinyin_on_in "$(xdotool search --onlyvisible --name "LibreOffice $1\$" 2>/dev/null | tail -n 1)"
 }
 
 pinyin_on_in_mousepad() { of_pinyin_on_in "$(mp_window)"; }
@@ -221,15 +242,15 @@ two_to_the_70() {
     keys 7 0 Return
 }
 
-# A result in exponent form with Pinyin on in the document beneath.
+# A result in exponent form with Pinyin on in Calc: pasted, the user's
+# clipboard put back; digits typed through Pinyin.
 pinyin_case() {
     local plugin=$1
-    of_start_input_method || { fail "fcitx5 did not start"; return; }
-    of_start "$plugin" calc GTK_IM_MODULE=fcitx QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx ||
-        { fail "$plugin: LibreOffice Calc did not start"; return; }
+    use_input_method pinyin || { fail "fcitx5 did not start"; return; }
+    of_start "$plugin" calc "${IM_ENV[@]}" || { fail "$plugin: LibreOffice Calc did not start"; return; }
     # Pinyin on in Calc, as its user has it: Calc has the keyboard before
     # the calculator starts.
-    xs_poll 30000 pinyin_on_in_calc || fail "$plugin: Pinyin did not come on"
+    xs_poll 30000 pinyin_on_in_office Calc || fail "$plugin: Pinyin did not come on in Calc"
     session
     printf 'keep me' | xclip -selection clipboard -loops 3 >/dev/null 2>&1 &
     xs_poll 3000 bn_clipboard_is "keep me"
@@ -241,6 +262,9 @@ pinyin_case() {
     fi
     keys Escape 1 2 3 4 5 6 7 8 Return
     expect_cell "$plugin: 12345678 with Pinyin on" A2 12345678
+    bn_choose_form 3 || fail "$plugin: the output-form menu did not open"
+    keys Escape 1 2 3 4 5 6 7 8 Return
+    expect_cell "$plugin: RMB capitals with Pinyin on" A3 "$rmb_12345678"
     if xs_poll 3000 bn_clipboard_is "keep me"; then
         echo "ok: $plugin: the user's clipboard came back"
     else
@@ -248,7 +272,12 @@ pinyin_case() {
     fi
     xs_stop_app
     of_stop
-    # A terminal behind XIM: every character arrives, in order, at once.
+    end_input_method
+}
+
+# A terminal behind XIM: every character arrives, in order, at once.
+xterm_case() {
+    use_input_method pinyin || { fail "fcitx5 did not start"; return; }
     local out="$XS_TMP/xim-xterm.txt"
     XMODIFIERS=@im=fcitx bn_start_xterm "$out" || { fail "the xterm did not start"; return; }
     session
@@ -263,22 +292,17 @@ pinyin_case() {
     fi
     xs_stop_app
     bn_stop_targets
-    of_stop_input_method
+    end_input_method
 }
 
 # Mousepad, with Pinyin on (IM pinyin) or no input method (IM plain): a
 # sum, an exponent form and RMB capitals, each once and in order.
 mousepad_case() {
-    local im=$1 env=()
+    local im=$1
+    use_input_method "$im" || { fail "fcitx5 did not start"; return; }
+    mp_start "$XS_TMP/mousepad-$im.txt" "${IM_ENV[@]}" || { fail "Mousepad did not start"; return; }
     if [ "$im" = pinyin ]; then
-        of_start_input_method || { fail "fcitx5 did not start"; return; }
-        env=(GTK_IM_MODULE=fcitx XMODIFIERS=@im=fcitx)
-    else
-        of_start_bus || { fail "no session bus for Mousepad"; return; }
-    fi
-    mp_start "$XS_TMP/mousepad-$im.txt" "${env[@]}" || { fail "Mousepad did not start"; return; }
-    if [ "$im" = pinyin ]; then
-        xs_poll 30000 pinyin_on_in_mousepad || fail "Mousepad: Pinyin did not come on"
+        xs_poll 30000 pinyin_on_in_mousepad || fail "Pinyin did not come on in Mousepad"
     fi
     session
     keys 3 KP_Add 4 Return
@@ -295,26 +319,32 @@ mousepad_case() {
     fi
     xs_stop_app
     mp_stop
-    of_stop_input_method
-    of_stop_bus
+    end_input_method
 }
 
-# Writer: the same texts as paragraphs of a document.
+# Writer, with Pinyin on or no input method: the texts as paragraphs.
 writer_case() {
-    local plugin=$1
-    of_start "$plugin" writer || { fail "$plugin: LibreOffice Writer did not start"; return; }
+    local plugin=$1 im=${2:-plain}
+    use_input_method "$im" || { fail "fcitx5 did not start"; return; }
+    of_start "$plugin" writer "${IM_ENV[@]}" ||
+        { fail "$plugin: LibreOffice Writer did not start"; return; }
+    if [ "$im" = pinyin ]; then
+        xs_poll 30000 pinyin_on_in_office Writer || fail "$plugin: Pinyin did not come on in Writer"
+    fi
     session
     keys Escape 3 3 5 5 Return
+    two_to_the_70
     bn_choose_form 3 || fail "$plugin: the output-form menu did not open"
     keys Escape 1 2 3 4 5 6 7 8 Return
-    local want="3355"$'\n'"$rmb_12345678"$'\n'
+    local want=$'3355\n1.18059162071741E21\n'"$rmb_12345678"$'\n'
     if xs_poll 15000 of_text_is "$want"; then
-        echo "ok: $plugin: Writer got 3355 and the RMB capitals, each once ($(since_equals))"
+        echo "ok: $plugin ($im): Writer got 3355, 1.18059162071741E21 and the RMB capitals, each once ($(since_equals))"
     else
-        fail "$plugin: Writer holds \"$(of_text)\""
+        fail "$plugin ($im): Writer holds \"$(of_text)\""
     fi
     xs_stop_app
     of_stop
+    end_input_method
 }
 
 xs_load_glyphs "$glyphs" || exit 1
@@ -323,9 +353,13 @@ xs_load_glyphs "$glyphs" || exit 1
 xs_start_display || exit 1
 xs_start_wm || exit 1
 
-# OFFICE_CASES picks some of the cases (for a quicker look at one back end).
-for case in ${OFFICE_CASES:-cells:gen cells:gtk3 writer:gen mousepad:plain mousepad:pinyin pinyin:gtk3}; do
-    "${case%%:*}_case" "${case#*:}"
+# OFFICE_CASES picks some of the cases (for a quicker look at one back
+# end): NAME:ARGUMENT[:INPUT_METHOD].
+cases="cells:gen cells:gtk3 writer:gen writer:gtk3:pinyin mousepad:plain mousepad:pinyin
+    pinyin:gen pinyin:gtk3 xterm:fcitx5"
+for case in ${OFFICE_CASES:-$cases}; do
+    IFS=: read -r name argument im <<<"$case"
+    "${name}_case" "$argument" "$im"
 done
 
 xs_process_alive "$XS_APP_PID" 2>/dev/null && xs_stop_app
