@@ -230,6 +230,7 @@ private:
             saved = host.clipboardText();
         {
             x11::SelectionServer server(x_, request.text);
+            server.countReadsOf(target);
             server.own(x_.atoms.clipboard);
             // Terminals paste the primary selection with Shift+Insert; Ctrl+V is
             // a key of their own there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/utf8.h"
+#include "desktop/x11_windows.h"
 
 namespace orv::desktop::x11 {
 
@@ -75,7 +76,7 @@ bool SelectionServer::convert(Window requestor, Atom target, Atom property) {
     XChangeProperty(x_.display, requestor, property, type, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(bytes.data()),
                     static_cast<int>(bytes.size()));
-    ++textsHandedOut_;
+    if (reader_ == None || sameProgram(x_, requestor, reader_)) ++textsHandedOut_;
     return true;
 }
 

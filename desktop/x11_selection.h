@@ -26,6 +26,12 @@ public:
     // stops once that many texts (not lists of formats) have been handed out.
     void serve(std::chrono::steady_clock::time_point deadline, int stopAtTexts = 0);
 
+    // Counts only the texts that the program of `window` reads: the others
+    // are answered too, but a clipboard manager or an input method keeping
+    // a clipboard history reads every new clipboard at once, often before
+    // the program that pastes.
+    void countReadsOf(Window window) { reader_ = window; }
+
     int textsHandedOut() const { return textsHandedOut_; }
     // False once another program has taken every selection it owned.
     bool ownsAny() const { return !owned_.empty(); }
@@ -41,6 +47,7 @@ private:
     Time ownedSince_ = CurrentTime;
     std::vector<Atom> owned_;
     int textsHandedOut_ = 0;
+    Window reader_ = None;
 };
 
 }  // namespace orv::desktop::x11
