@@ -41,6 +41,9 @@ constexpr milliseconds kSelectionReadLimit{1000};
 // paste the user's text in place of the result.
 constexpr milliseconds kPasteReadLimit{500};
 constexpr milliseconds kKeptPasteReadLimit{3000};
+// After the pasting program's last read of the text, how long it may take
+// to read once more before the user's clipboard comes back.
+constexpr milliseconds kPasteReadsQuiet{300};
 // Character mode waits this long, running the calculator's events, before
 // the calculator comes back in front.
 constexpr int kCharacterModeWaitMs = 300;
@@ -238,8 +241,12 @@ private:
             if (terminal) server.own(XA_PRIMARY);
             if (focus(target)) {
                 chord(terminal ? "shift+Insert" : "ctrl+v", &server);
-                server.serve(Clock::now() + (keepClipboard ? kKeptPasteReadLimit : kPasteReadLimit),
-                             1);
+                // A read after the user's clipboard is back would paste the
+                // user's text: the program's reads must be over by then.
+                if (keepClipboard)
+                    server.serveUntilQuiet(Clock::now() + kKeptPasteReadLimit, kPasteReadsQuiet);
+                else
+                    server.serve(Clock::now() + kPasteReadLimit, 1);
                 // The space and Enter follow the pasted text, which the program
                 // has by now.
                 if (request.space) tapServing(XK_space, server);
