@@ -20,7 +20,6 @@ namespace {
 // The formula panel's colours, so the panels over the face look alike.
 using look::kInfoBk;
 using look::kMaroon;
-using look::kMoneyGreen;
 
 QToolButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
                        const QString& text) {
@@ -47,23 +46,14 @@ QListWidgetItem* itemFor(const HistoryEntry& entry) {
 }  // namespace
 
 HistoryPanel::HistoryPanel(Calculator& calc, QWidget* parent) : QFrame(parent), calc_(calc) {
-    setObjectName(QStringLiteral("history_panel"));
-    setAccessibleName(QStringLiteral("历史记录"));
-    resize(414, 239);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, kMoneyGreen);
-    setColour(this, QPalette::WindowText, Qt::black);
-    setFont(songFont(12));
+    dressAsKeysPanel(this, QStringLiteral("history_panel"), QStringLiteral("历史记录"));
     buildControls();
     buildCopyMenu();
     hide();
 }
 
 void HistoryPanel::buildControls() {
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("history_bevel"));
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(3, 3, 408, 234);
+    addSunkenFrame(this, QStringLiteral("history_bevel"), QFrame::Box, {3, 3, 408, 234});
 
     auto* title = new QLabel(QStringLiteral("历史记录（单击：作为输入；右击：复制）"), this);
     title->setObjectName(QStringLiteral("history_title"));

@@ -1,5 +1,7 @@
 #include "shell/widgets/look.h"
 
+#include <QFrame>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,6 +21,24 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     QPalette colours = widget->palette();
     colours.setColor(role, colour);
     widget->setPalette(colours);
+}
+
+void dressAsKeysPanel(QWidget* panel, const QString& objectName, const QString& accessibleName) {
+    panel->setObjectName(objectName);
+    panel->setAccessibleName(accessibleName);
+    panel->resize(414, 239);
+    panel->setAutoFillBackground(true);
+    setColour(panel, QPalette::Window, look::kMoneyGreen);
+    setColour(panel, QPalette::WindowText, Qt::black);
+    panel->setFont(songFont(12));
+}
+
+QFrame* addSunkenFrame(QWidget* parent, const QString& objectName, int shape, const QRect& place) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameStyle(shape | QFrame::Sunken);
+    frame->setGeometry(place);
+    return frame;
 }
 
 }  // namespace orv

@@ -7,6 +7,9 @@
 #include <QFont>
 #include <QPalette>
 
+class QFrame;
+class QRect;
+class QString;
 class QWidget;
 
 namespace orv {
@@ -28,5 +31,12 @@ inline const QColor kFormulaLineBk(0xF7, 0xDE, 0xC0);  // the formula line under
 
 // Sets one colour role of the widget's palette.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// A panel laid over the keys (formula, history): its size, green ground,
+// black text and Song face, and the names tests and screen readers know it by.
+void dressAsKeysPanel(QWidget* panel, const QString& objectName, const QString& accessibleName);
+
+// A sunken frame drawn at `place` on `parent` (a box or a line, by `shape`).
+QFrame* addSunkenFrame(QWidget* parent, const QString& objectName, int shape, const QRect& place);
 
 }  // namespace orv
