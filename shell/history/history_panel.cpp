@@ -21,20 +21,6 @@ namespace {
 using look::kInfoBk;
 using look::kMaroon;
 
-QToolButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
-                       const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAccessibleName(text);
-    button->setAutoRaise(true);
-    button->setFont(songFont(16));
-    button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 QListWidgetItem* itemFor(const HistoryEntry& entry) {
     auto* item = new QListWidgetItem(qText(historyText(entry)));
     const QString when =
@@ -78,13 +64,13 @@ void HistoryPanel::buildControls() {
             [this](QListWidgetItem* item) { calc_.reuseHistoryResult(list_->row(item)); });
     connect(list_, &QListWidget::customContextMenuRequested, this, &HistoryPanel::showCopyMenu);
 
-    clear_ = addButton(this, "history_clear", {160, 211, 81, 25}, QStringLiteral("清 除"));
+    clear_ = addPanelButton(this, "history_clear", {160, 211, 81, 25}, QStringLiteral("清 除"));
     setColour(clear_, QPalette::ButtonText, kMaroon);
     connect(clear_, &QToolButton::clicked, this, [this] {
         calc_.clearHistory();
         refill();
     });
-    close_ = addButton(this, "history_close", {332, 211, 78, 25}, QStringLiteral("关 闭"));
+    close_ = addPanelButton(this, "history_close", {332, 211, 78, 25}, QStringLiteral("关 闭"));
     connect(close_, &QToolButton::clicked, this, &HistoryPanel::closeByButton);
 }
 

@@ -42,21 +42,6 @@ QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& te
     return label;
 }
 
-QToolButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
-                       const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAccessibleName(text);
-    button->setAutoRaise(true);
-    button->setFont(songFont(16));
-    button->setGeometry(geometry);
-    // A flat button leaves the focus in the field being typed in.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 }  // namespace
 
 QString oneLine(QString text) {
@@ -95,10 +80,10 @@ void FormulaPanel::buildControls() {
     connect(inputGs_, &QLineEdit::returnPressed, this, &FormulaPanel::computeFormulaPanel);
     connect(outGs_, &QLineEdit::textChanged, this, &FormulaPanel::resultChanged);
 
-    compute_ = addButton(this, "SpeedButton3", {160, 56, 81, 25}, QStringLiteral("计 算"));
+    compute_ = addPanelButton(this, "SpeedButton3", {160, 56, 81, 25}, QStringLiteral("计 算"));
     setColour(compute_, QPalette::ButtonText, kMaroon);
     connect(compute_, &QToolButton::clicked, this, &FormulaPanel::computeFormulaPanel);
-    close_ = addButton(this, "SpeedButton5", {332, 211, 78, 25}, QStringLiteral("关 闭"));
+    close_ = addPanelButton(this, "SpeedButton5", {332, 211, 78, 25}, QStringLiteral("关 闭"));
     connect(close_, &QToolButton::clicked, this, &FormulaPanel::closeClicked);
 
     setpGs_ = new QCheckBox(QStringLiteral("单步求解"), this);

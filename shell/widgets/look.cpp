@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QRect>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 namespace orv {
@@ -31,6 +32,20 @@ void dressAsKeysPanel(QWidget* panel, const QString& objectName, const QString& 
     setColour(panel, QPalette::Window, look::kMoneyGreen);
     setColour(panel, QPalette::WindowText, Qt::black);
     panel->setFont(songFont(12));
+}
+
+QToolButton* addPanelButton(QWidget* parent, const char* name, const QRect& geometry,
+                            const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setAccessibleName(text);
+    button->setAutoRaise(true);
+    button->setFont(songFont(16));
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 QFrame* addSunkenFrame(QWidget* parent, const QString& objectName, int shape, const QRect& place) {
