@@ -8,8 +8,8 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/json_line.h"
+#include "files/state_dir.h"
 #include "history/history_file.h"
-#include "history/state_dir.h"
 
 namespace orv::cli {
 namespace {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/whole_file.h"
+
 namespace orv::desktop {
 
 namespace fs = std::filesystem;
@@ -71,46 +73,14 @@ std::string readFile(const fs::path& path, bool& ok) {
     return text.str();
 }
 
-// The mode a new file gets: the one of the file it replaces, else the usual.
-mode_t modeFor(const fs::path& replaced) {
-    struct stat old {};
-    if (::lstat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Writes a new file of its own name beside the target (so nothing planted
-// under a fixed name is followed) and renames it over the target, so a failed
-// write never leaves half an entry. The name itself is replaced, never a file
-// it links to. Empty on success, else the reason.
+// A failed write never leaves half an entry, and the name itself is
+// replaced, never a file it links to. Empty on success, else the reason.
 std::string writeFileAtomically(const fs::path& path, const std::string& text) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) return error.message();
-    std::string temporary = path.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return std::strerror(errno);
-    bool ok = writeAll(fd, text) && ::fchmod(fd, modeFor(path)) == 0 && ::fsync(fd) == 0;
-    int reason = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return {};
-    if (ok) reason = errno;
-    ::unlink(temporary.c_str());
-    return std::strerror(reason);
+    const FileReplacement replaced = replaceFile(path, text, modeKeptOrNew(path));
+    return replaced.done() ? std::string() : std::strerror(replaced.error);
 }
 
 // Whether this program wrote the file at `path` (it marks its overrides).

@@ -161,7 +161,8 @@ int grabStepLimit(const std::string& formula) {
     return formulaStepLimit(operatorsAndBrackets(formula));
 }
 
-GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, GrabPath path) {
+GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, GrabPath path,
+                                   std::size_t workBudget) {
     GrabEvaluation evaluation;
     evaluation.finalText = formula;
     std::string& text = evaluation.finalText;
@@ -180,7 +181,7 @@ GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host, G
             if (evaluation.steps == limit) return outOfSteps(std::move(evaluation));
             // Each step below rescans the whole text: that is what must stay bounded.
             work += text.size();
-            if (work > kGrabWorkBudget) return outOfSteps(std::move(evaluation));
+            if (work > workBudget) return outOfSteps(std::move(evaluation));
         }
         text = EvalFormula(text, false, host);
         ++evaluation.steps;

@@ -61,9 +61,11 @@ struct GrabEvaluation {
 };
 
 // Steps the formula with EvalFormula (error boxes off) while hasOperator holds,
-// then reads what is left as a number.
+// then reads what is left as a number. `workBudget` bounds the fastest path's
+// rescans (the grab's own bound unless a caller needs a tighter one).
 GrabEvaluation evaluateGrabFormula(const std::string& formula, EvalHost& host,
-                                   GrabPath path = GrabPath::Fastest);
+                                   GrabPath path = GrabPath::Fastest,
+                                   std::size_t workBudget = kGrabWorkBudget);
 
 // The grab shows its error text and changes nothing else.
 inline bool grabFailed(GrabOutcome outcome) {

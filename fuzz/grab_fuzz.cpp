@@ -18,6 +18,12 @@ namespace {
 // length a single input would take seconds.
 constexpr std::size_t kReferenceLimit = 256;
 
+// The grab's own budget lets a selection near its byte limit rescan its
+// formula a few hundred times, seconds under the sanitizers. Running out of
+// budget ends the grab the same way whatever its size, so a smaller one finds
+// the same faults in many more inputs a minute.
+constexpr std::size_t kWorkBudget = std::size_t{1} << 20;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,10 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orv::CaptureMode captureMode = orv::captureModeFromNumber(1 + data[0] % 4);
     const std::string_view selection(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    orv::RecordingEvalHost host;
-    const orv::GrabRun run = orv::grabSelection(selection, captureMode, host);
-    if (!run.formula) return 0;
-    const std::string& formula = *run.formula;
+    const auto built = orv::buildGrabFormula(selection, orv::aggregationOperator(captureMode));
+    if (!built) return 0;
+    const std::string& formula = *built;
     // "E" only as a number's exponent mark ("1.5E-7"), right after a digit or point.
     orv::fuzz::check(formula.find_first_not_of("0123456789.()+-*/E") == std::string::npos,
                      "the grab's formula holds another character", formula);
@@ -38,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         orv::fuzz::check(at > 0 && (std::isdigit(static_cast<unsigned char>(formula[at - 1])) ||
                                     formula[at - 1] == '.'),
                          "the grab's formula holds an E that is no exponent mark", formula);
-    const orv::GrabEvaluation& fast = run.evaluation;
+    orv::RecordingEvalHost host;
+    const orv::GrabEvaluation fast =
+        orv::evaluateGrabFormula(formula, host, orv::GrabPath::Fastest, kWorkBudget);
     if (fast.outcome == orv::GrabOutcome::Number) {
         orv::fuzz::check(fast.displayText == orv::formatValue(fast.value),
                          "the text handed to the display is not the value's", fast.displayText);

@@ -4,14 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "files/whole_file.h"
 #include "history/history_list.h"
 
 namespace orv {
@@ -23,62 +21,12 @@ namespace {
 // The history says what was computed when: only its owner reads it.
 constexpr mode_t kFileMode = 0600;
 
-struct FileBytes {
-    std::string bytes;
-    bool exists = false;
-};
-
-// The whole file; nothing when it exists but cannot be read (a folder in its
-// place included).
-std::optional<FileBytes> readAll(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return FileBytes{};
-    if (error || status.type() != fs::file_type::regular) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    FileBytes file{{}, true};
-    try {
-        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-    if (in.bad()) return std::nullopt;
-    return file;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
 bool makeFolderFor(const std::string& path) {
     std::error_code error;
     const fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) return true;
     fs::create_directories(folder, error);
     return !error && fs::is_directory(folder, error);
-}
-
-// Writes `bytes` to a new file beside `path` and renames it over `path`; the
-// old file stays untouched unless that succeeds.
-bool replaceThroughTemporary(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    const bool ok = ::fchmod(fd, kFileMode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 struct ParsedFile {
@@ -117,18 +65,18 @@ std::string fileText(const std::vector<HistoryEntry>& entries) {
 }  // namespace
 
 HistoryRead readHistoryFile(const std::string& path) {
-    const auto file = readAll(path);
+    const auto file = readWholeFile(path);
     if (!file) return HistoryRead{{}, 0, false};
-    return parse(file->bytes).read;
+    return parse(*file).read;
 }
 
 HistoryRead HistoryFile::load() {
-    const auto file = path_.empty() ? std::nullopt : readAll(path_);
+    const auto file = path_.empty() ? std::nullopt : readWholeFile(path_);
     if (!file) {
         fail();
         return HistoryRead{{}, 0, false};
     }
-    ParsedFile parsed = parse(file->bytes);
+    ParsedFile parsed = parse(*file);
     lines_ = parsed.lines;
     cutLine_ = parsed.cutLine;
     return std::move(parsed.read);
@@ -156,10 +104,10 @@ bool HistoryFile::append(const HistoryEntry& entry) {
 
 bool HistoryFile::compact() {
     // Read again: another copy of the program may have added lines meanwhile.
-    const auto file = readAll(path_);
+    const auto file = readWholeFile(path_);
     if (!file) return fail();
-    const ParsedFile parsed = parse(file->bytes);
-    if (!replaceThroughTemporary(path_, fileText(parsed.read.entries))) return fail();
+    const ParsedFile parsed = parse(*file);
+    if (!replaceFile(path_, fileText(parsed.read.entries), kFileMode).done()) return fail();
     lines_ = parsed.read.entries.size();
     cutLine_ = false;
     return true;
@@ -172,7 +120,7 @@ bool HistoryFile::clear() {
         lines_ = 0;
         return true;
     }
-    if (!replaceThroughTemporary(path_, {})) return fail();
+    if (!replaceFile(path_, {}, kFileMode).done()) return fail();
     lines_ = 0;
     cutLine_ = false;
     return true;

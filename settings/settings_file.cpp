@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <list>
 #include <optional>
 #include <system_error>
@@ -19,6 +17,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include "files/whole_file.h"
 #include "number/plain_text.h"
 #include "settings/file_lock.h"
 #include "settings/ini_text.h"
@@ -28,43 +27,6 @@ namespace orv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The whole file; nothing when it is missing, none when it cannot be read
-// (a folder or a device in its place included).
-std::optional<std::string> readAll(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return std::string();
-    if (error || status.type() != fs::file_type::regular) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        // The stream buffer throws for a read that fails half-way.
-        return std::nullopt;
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// The permissions a newly created file would get.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 // What errno says to the user.
 WriteFailure failureOf(int error) {
@@ -91,27 +53,10 @@ Replace failedWith(int error) {
     return {false, false, failureOf(error)};
 }
 
-// Writes `bytes` to a new file beside `path` and renames it over `path`; the
-// old file stays untouched unless that succeeds.
 Replace replaceThroughTemporary(const fs::path& path, std::string_view bytes) {
-    std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"));
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        const int error = errno;
-        return {false, error == EACCES || error == EPERM, failureOf(error)};
-    }
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return {true};
-    if (ok) error = errno;
-    ::unlink(temporary.c_str());
-    return failedWith(error);
+    const FileReplacement replaced = replaceFile(path, bytes, modeKeptOrNew(path));
+    if (replaced.done()) return {true};
+    return {false, replaced.temporaryRefused, failureOf(replaced.error)};
 }
 
 // Room for the whole new text first: a full disk then fails before a single
@@ -170,7 +115,7 @@ std::optional<long long> integerValue(std::string_view text) {
 // may change the file.
 WriteFailure writeLocked(const fs::path& path, std::string_view key, std::string_view value) {
     // Read again under the lock: another copy may have written since.
-    const std::optional<std::string> old = readAll(path);
+    const std::optional<std::string> old = readWholeFile(path);
     // A file we cannot read would lose its other lines.
     if (!old) return WriteFailure::Unreadable;
     if (markedReadOnly(path)) return WriteFailure::ReadOnlyFile;
@@ -208,7 +153,7 @@ bool SettingsFile::notOurs() const {
 
 SetupSnapshot SettingsFile::read() const {
     if (notOurs()) return {};
-    const std::optional<std::string> bytes = readAll(path_);
+    const std::optional<std::string> bytes = readWholeFile(path_);
     if (!bytes || bytes->empty()) return {};
     CSimpleIniA ini;
     if (ini.LoadData(bytes->data(), bytes->size()) < 0) return {};

@@ -4,7 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "history/state_dir.h"
+#include "files/state_dir.h"
 #include "shell/history/history_panel.h"
 #include "shell/window/calculator_window.h"
 #include "shell/window/command_keys.h"

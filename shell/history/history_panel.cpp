@@ -20,21 +20,6 @@ namespace {
 // The formula panel's colours, so the panels over the face look alike.
 using look::kInfoBk;
 using look::kMaroon;
-using look::kMoneyGreen;
-
-QToolButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
-                       const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAccessibleName(text);
-    button->setAutoRaise(true);
-    button->setFont(songFont(16));
-    button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QListWidgetItem* itemFor(const HistoryEntry& entry) {
     auto* item = new QListWidgetItem(qText(historyText(entry)));
@@ -47,23 +32,14 @@ QListWidgetItem* itemFor(const HistoryEntry& entry) {
 }  // namespace
 
 HistoryPanel::HistoryPanel(Calculator& calc, QWidget* parent) : QFrame(parent), calc_(calc) {
-    setObjectName(QStringLiteral("history_panel"));
-    setAccessibleName(QStringLiteral("历史记录"));
-    resize(414, 239);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, kMoneyGreen);
-    setColour(this, QPalette::WindowText, Qt::black);
-    setFont(songFont(12));
+    dressAsKeysPanel(this, QStringLiteral("history_panel"), QStringLiteral("历史记录"));
     buildControls();
     buildCopyMenu();
     hide();
 }
 
 void HistoryPanel::buildControls() {
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("history_bevel"));
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(3, 3, 408, 234);
+    addSunkenFrame(this, QStringLiteral("history_bevel"), QFrame::Box, {3, 3, 408, 234});
 
     auto* title = new QLabel(QStringLiteral("历史记录（单击：作为输入；右击：复制）"), this);
     title->setObjectName(QStringLiteral("history_title"));
@@ -88,13 +64,13 @@ void HistoryPanel::buildControls() {
             [this](QListWidgetItem* item) { calc_.reuseHistoryResult(list_->row(item)); });
     connect(list_, &QListWidget::customContextMenuRequested, this, &HistoryPanel::showCopyMenu);
 
-    clear_ = addButton(this, "history_clear", {160, 211, 81, 25}, QStringLiteral("清 除"));
+    clear_ = addPanelButton(this, "history_clear", {160, 211, 81, 25}, QStringLiteral("清 除"));
     setColour(clear_, QPalette::ButtonText, kMaroon);
     connect(clear_, &QToolButton::clicked, this, [this] {
         calc_.clearHistory();
         refill();
     });
-    close_ = addButton(this, "history_close", {332, 211, 78, 25}, QStringLiteral("关 闭"));
+    close_ = addPanelButton(this, "history_close", {332, 211, 78, 25}, QStringLiteral("关 闭"));
     connect(close_, &QToolButton::clicked, this, &HistoryPanel::closeByButton);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using look::kInfoBk;
 using look::kMaroon;
-using look::kMoneyGreen;
 using look::kNavy;
 
 struct HelpLabel {
@@ -43,21 +42,6 @@ QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& te
     return label;
 }
 
-QToolButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
-                       const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setAccessibleName(text);
-    button->setAutoRaise(true);
-    button->setFont(songFont(16));
-    button->setGeometry(geometry);
-    // A flat button leaves the focus in the field being typed in.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 }  // namespace
 
 QString oneLine(QString text) {
@@ -68,28 +52,16 @@ QString oneLine(QString text) {
 }
 
 FormulaPanel::FormulaPanel(Calculator& calc, QWidget* parent) : QFrame(parent), calc_(calc) {
-    setObjectName(QStringLiteral("bds_js"));
-    setAccessibleName(QStringLiteral("表达式（公式）计算"));
-    resize(414, 239);
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, kMoneyGreen);
-    setColour(this, QPalette::WindowText, Qt::black);
-    setFont(songFont(12));
+    dressAsKeysPanel(this, QStringLiteral("bds_js"), QStringLiteral("表达式（公式）计算"));
     buildControls();
     buildHelpLabels();
     hide();
 }
 
 void FormulaPanel::buildControls() {
-    auto* bevel3 = new QFrame(this);
-    bevel3->setObjectName(QStringLiteral("Bevel3"));
-    bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel3->setGeometry(3, 3, 408, 234);
+    addSunkenFrame(this, QStringLiteral("Bevel3"), QFrame::Box, {3, 3, 408, 234});
     // The bottom line of its 9-pixel box.
-    auto* bevel2 = new QFrame(this);
-    bevel2->setObjectName(QStringLiteral("Bevel2"));
-    bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    bevel2->setGeometry(4, 119 + 9 - 2, 406, 2);
+    addSunkenFrame(this, QStringLiteral("Bevel2"), QFrame::HLine, {4, 119 + 9 - 2, 406, 2});
 
     addLabel(this, "Label12", {107, 10},
              QStringLiteral("例: 2+(18-10)/7^2+sin(1)+sqrt(sqrt(5),3)*2"));
@@ -108,10 +80,10 @@ void FormulaPanel::buildControls() {
     connect(inputGs_, &QLineEdit::returnPressed, this, &FormulaPanel::computeFormulaPanel);
     connect(outGs_, &QLineEdit::textChanged, this, &FormulaPanel::resultChanged);
 
-    compute_ = addButton(this, "SpeedButton3", {160, 56, 81, 25}, QStringLiteral("计 算"));
+    compute_ = addPanelButton(this, "SpeedButton3", {160, 56, 81, 25}, QStringLiteral("计 算"));
     setColour(compute_, QPalette::ButtonText, kMaroon);
     connect(compute_, &QToolButton::clicked, this, &FormulaPanel::computeFormulaPanel);
-    close_ = addButton(this, "SpeedButton5", {332, 211, 78, 25}, QStringLiteral("关 闭"));
+    close_ = addPanelButton(this, "SpeedButton5", {332, 211, 78, 25}, QStringLiteral("关 闭"));
     connect(close_, &QToolButton::clicked, this, &FormulaPanel::closeClicked);
 
     setpGs_ = new QCheckBox(QStringLiteral("单步求解"), this);

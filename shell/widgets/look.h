@@ -7,6 +7,10 @@
 #include <QFont>
 #include <QPalette>
 
+class QFrame;
+class QRect;
+class QString;
+class QToolButton;
 class QWidget;
 
 namespace orv {
@@ -28,5 +32,17 @@ inline const QColor kFormulaLineBk(0xF7, 0xDE, 0xC0);  // the formula line under
 
 // Sets one colour role of the widget's palette.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// A panel laid over the keys (formula, history): its size, green ground,
+// black text and Song face, and the names tests and screen readers know it by.
+void dressAsKeysPanel(QWidget* panel, const QString& objectName, const QString& accessibleName);
+
+// A flat button of a panel over the keys, named by its text. It takes no
+// focus, so the focus stays in the field being typed in.
+QToolButton* addPanelButton(QWidget* parent, const char* name, const QRect& geometry,
+                            const QString& text);
+
+// A sunken frame drawn at `place` on `parent` (a box or a line, by `shape`).
+QFrame* addSunkenFrame(QWidget* parent, const QString& objectName, int shape, const QRect& place);
 
 }  // namespace orv

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "face/face_layout.h"
-#include "history/state_dir.h"
+#include "files/state_dir.h"
 #include "settings/setup_keys.h"
 #include "shell/beneath/window_beneath.h"
 #include "shell/face/face_accessibility.h"

@@ -1,7 +1,7 @@
 // Where the windows were: kept in window.ini of the state folder and used
 // again at the next start when the place is on a screen that is there now.
 #include "face/face_layout.h"
-#include "history/state_dir.h"
+#include "files/state_dir.h"
 #include "shell/window/calculator_window.h"
 
 namespace orv {

@@ -186,6 +186,20 @@ TEST(GrabEvaluation, StepLimitEndsAFormulaThatNeverSettles) {
     EXPECT_EQ(grabStepLimit(formula), 256 + 3);
 }
 
+TEST(GrabEvaluation, WorkBudgetEndsTheStepsEarlier) {
+    // Each step rescans the whole text: a budget of a few rescans ends the
+    // same never-settling formula long before its step limit, the same way.
+    const std::string formula = "SQRT(1,2,3)+1";
+    RecordingEvalHost host;
+    const GrabEvaluation evaluation =
+        evaluateGrabFormula(formula, host, GrabPath::Fastest, 10 * formula.size());
+    EXPECT_EQ(evaluation.outcome, GrabOutcome::OutOfSteps);
+    EXPECT_GT(evaluation.steps, 0);
+    EXPECT_LT(evaluation.steps, 10);
+    // The budget does not touch a formula the shortcut settles.
+    EXPECT_EQ(evaluateGrabFormula("1+2*3", host, GrabPath::Fastest, 1).displayText, "7");
+}
+
 // A chain reduced in one pass must end exactly where the steps end.
 std::string randomNumber(std::mt19937& random) {
     static const char* const kShapes[] = {"0",    "0.0",    "5.",   ".5",       "007",

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "files/state_dir.h"
 #include "history/history_entry.h"
 #include "history/history_file.h"
 #include "history/history_list.h"
-#include "history/state_dir.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "history/state_dir.h"
+#include "files/state_dir.h"
 
 #include <cstdlib>
 #include <string_view>
