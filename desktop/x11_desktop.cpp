@@ -241,17 +241,17 @@ private:
             if (terminal) server.own(XA_PRIMARY);
             if (focus(target)) {
                 chord(terminal ? "shift+Insert" : "ctrl+v", &server);
-                // A read after the user's clipboard is back would paste the
-                // user's text: the program's reads must be over by then.
-                if (keepClipboard)
-                    server.serveUntilQuiet(Clock::now() + kKeptPasteReadLimit, kPasteReadsQuiet);
-                else
-                    server.serve(Clock::now() + kPasteReadLimit, 1);
+                const auto deadline =
+                    Clock::now() + (keepClipboard ? kKeptPasteReadLimit : kPasteReadLimit);
+                server.serve(deadline, 1);
                 // The space and Enter follow the pasted text, which the program
-                // has by now.
+                // has by now, or takes before it handles the keys that follow.
                 if (request.space) tapServing(XK_space, server);
                 if (request.enter) tapServing(XK_Return, server);
                 focus(static_cast<Window>(context.ownWindow));
+                // A read after the user's clipboard is back would paste the
+                // user's text: the program's reads must be over by then.
+                if (keepClipboard) server.serveUntilQuiet(deadline, kPasteReadsQuiet);
             }
         }
         if (keepClipboard)
