@@ -41,6 +41,9 @@ constexpr milliseconds kSelectionReadLimit{1000};
 // paste the user's text in place of the result.
 constexpr milliseconds kPasteReadLimit{500};
 constexpr milliseconds kKeptPasteReadLimit{3000};
+// After the pasting program's last read of the text, how long it may take
+// to read once more before the user's clipboard comes back.
+constexpr milliseconds kPasteReadsQuiet{300};
 // Character mode waits this long, running the calculator's events, before
 // the calculator comes back in front.
 constexpr int kCharacterModeWaitMs = 300;
@@ -230,6 +233,7 @@ private:
             saved = host.clipboardText();
         {
             x11::SelectionServer server(x_, request.text);
+            server.countReadsOf(target);
             server.own(x_.atoms.clipboard);
             // Terminals paste the primary selection with Shift+Insert; Ctrl+V is
             // a key of their own there.
@@ -237,13 +241,17 @@ private:
             if (terminal) server.own(XA_PRIMARY);
             if (focus(target)) {
                 chord(terminal ? "shift+Insert" : "ctrl+v", &server);
-                server.serve(Clock::now() + (keepClipboard ? kKeptPasteReadLimit : kPasteReadLimit),
-                             1);
+                const auto deadline =
+                    Clock::now() + (keepClipboard ? kKeptPasteReadLimit : kPasteReadLimit);
+                server.serve(deadline, 1);
                 // The space and Enter follow the pasted text, which the program
-                // has by now.
+                // has by now, or takes before it handles the keys that follow.
                 if (request.space) tapServing(XK_space, server);
                 if (request.enter) tapServing(XK_Return, server);
                 focus(static_cast<Window>(context.ownWindow));
+                // A read after the user's clipboard is back would paste the
+                // user's text: the program's reads must be over by then.
+                if (keepClipboard) server.serveUntilQuiet(deadline, kPasteReadsQuiet);
             }
         }
         if (keepClipboard)

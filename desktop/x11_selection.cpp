@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/utf8.h"
+#include "desktop/x11_windows.h"
 
 namespace orv::desktop::x11 {
 
@@ -75,7 +76,10 @@ bool SelectionServer::convert(Window requestor, Atom target, Atom property) {
     XChangeProperty(x_.display, requestor, property, type, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(bytes.data()),
                     static_cast<int>(bytes.size()));
-    ++textsHandedOut_;
+    if (reader_ == None || sameProgram(x_, requestor, reader_)) {
+        ++textsHandedOut_;
+        lastCountedRead_ = std::chrono::steady_clock::now();
+    }
     return true;
 }
 
@@ -98,20 +102,33 @@ void SelectionServer::answer(const XSelectionRequestEvent& request) {
 
 void SelectionServer::serve(std::chrono::steady_clock::time_point deadline, int stopAtTexts) {
     XFlush(x_.display);
-    for (;;) {
-        // Nothing more to hand out once the text was read or someone else owns the selection.
-        if (stopAtTexts > 0 && (textsHandedOut_ >= stopAtTexts || owned_.empty())) return;
-        if (!waitForEvents(x_.display, deadline)) return;
-        XEvent event;
-        XNextEvent(x_.display, &event);
-        if (event.type == SelectionRequest && event.xselectionrequest.owner == window_) {
-            answer(event.xselectionrequest);
-        } else if (event.type == SelectionClear && event.xselectionclear.window == window_) {
-            std::erase(owned_, event.xselectionclear.selection);
-        } else if (event.type == MappingNotify) {
-            XRefreshKeyboardMapping(&event.xmapping);
-        }
+    // Nothing more to hand out once the text was read or someone else owns the selection.
+    while (!(stopAtTexts > 0 && (textsHandedOut_ >= stopAtTexts || owned_.empty())))
+        if (!handleNext(deadline)) return;
+}
+
+void SelectionServer::serveUntilQuiet(std::chrono::steady_clock::time_point deadline,
+                                      std::chrono::milliseconds quiet) {
+    XFlush(x_.display);
+    while (!owned_.empty()) {
+        auto until = deadline;
+        if (textsHandedOut_ > 0) until = std::min(deadline, lastCountedRead_ + quiet);
+        if (!handleNext(until)) return;
     }
+}
+
+bool SelectionServer::handleNext(std::chrono::steady_clock::time_point deadline) {
+    if (!waitForEvents(x_.display, deadline)) return false;
+    XEvent event;
+    XNextEvent(x_.display, &event);
+    if (event.type == SelectionRequest && event.xselectionrequest.owner == window_) {
+        answer(event.xselectionrequest);
+    } else if (event.type == SelectionClear && event.xselectionclear.window == window_) {
+        std::erase(owned_, event.xselectionclear.selection);
+    } else if (event.type == MappingNotify) {
+        XRefreshKeyboardMapping(&event.xmapping);
+    }
+    return true;
 }
 
 }  // namespace orv::desktop::x11

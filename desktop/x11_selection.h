@@ -26,11 +26,26 @@ public:
     // stops once that many texts (not lists of formats) have been handed out.
     void serve(std::chrono::steady_clock::time_point deadline, int stopAtTexts = 0);
 
+    // Answers requests until `deadline`, or until `quiet` has passed since
+    // the last counted text with no other: some programs read the text more
+    // than once for one paste (LibreOffice twice, about 100 ms apart), and
+    // the one that inserts it need not be the first.
+    void serveUntilQuiet(std::chrono::steady_clock::time_point deadline,
+                         std::chrono::milliseconds quiet);
+
+    // Counts only the texts that the program of `window` reads: the others
+    // are answered too, but a clipboard manager or an input method keeping
+    // a clipboard history reads every new clipboard at once, often before
+    // the program that pastes.
+    void countReadsOf(Window window) { reader_ = window; }
+
     int textsHandedOut() const { return textsHandedOut_; }
     // False once another program has taken every selection it owned.
     bool ownsAny() const { return !owned_.empty(); }
 
 private:
+    // Waits for one event until `deadline` and handles it; false when none came.
+    bool handleNext(std::chrono::steady_clock::time_point deadline);
     void answer(const XSelectionRequestEvent& request);
     bool convert(Window requestor, Atom target, Atom property);
     Time serverTime();
@@ -41,6 +56,8 @@ private:
     Time ownedSince_ = CurrentTime;
     std::vector<Atom> owned_;
     int textsHandedOut_ = 0;
+    Window reader_ = None;
+    std::chrono::steady_clock::time_point lastCountedRead_;
 };
 
 }  // namespace orv::desktop::x11

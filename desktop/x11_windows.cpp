@@ -1,8 +1,11 @@
 #include "desktop/x11_windows.h"
 
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
+#include <sys/types.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv::desktop::x11 {
 
@@ -114,6 +117,37 @@ bool sameClient(const Connection& x, Window a, Window b) {
     // Xlib keeps that mask in the display's fourth private field.
     const XID mask = reinterpret_cast<_XPrivDisplay>(x.display)->private4;
     return a != None && b != None && (a & ~mask) == (b & ~mask);
+}
+
+namespace {
+
+// The process of the client that made `window`, as the server knows it
+// (the X-Resource extension); nullopt where the server cannot tell.
+std::optional<pid_t> clientProcess(Display* display, Window window) {
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XResQueryExtension(display, &eventBase, &errorBase)) return std::nullopt;
+    XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+    long count = 0;
+    XResClientIdValue* ids = nullptr;
+    if (XResQueryClientIds(display, 1, &spec, &count, &ids) != Success) return std::nullopt;
+    std::optional<pid_t> pid;
+    for (long i = 0; i < count; ++i) {
+        if (XResGetClientIdType(&ids[i]) != XRES_CLIENT_ID_PID) continue;
+        const pid_t found = XResGetClientPid(&ids[i]);
+        if (found > 0) pid = found;
+    }
+    XResClientIdsDestroy(count, ids);
+    return pid;
+}
+
+}  // namespace
+
+bool sameProgram(const Connection& x, Window a, Window b) {
+    if (a == None || b == None) return false;
+    if (sameClient(x, a, b)) return true;
+    const auto first = clientProcess(x.display, a);
+    return first && first == clientProcess(x.display, b);
 }
 
 std::vector<std::string> windowClass(const Connection& x, Window window) {

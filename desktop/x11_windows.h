@@ -17,6 +17,11 @@ std::vector<WindowInfo> stackedClientWindows(const Connection& x);
 // selection may be owned by a hidden window of the program, not the one shown.
 bool sameClient(const Connection& x, Window a, Window b);
 
+// Whether two windows belong to one program: one client connection, or
+// connections of one process (LibreOffice reads selections through a
+// connection of its own).
+bool sameProgram(const Connection& x, Window a, Window b);
+
 // WM_CLASS instance and class of a window ("xterm", "XTerm").
 std::vector<std::string> windowClass(const Connection& x, Window window);
 

@@ -4,9 +4,10 @@
 # "Enter after the text" on, each result lands in a cell and moves the
 # cursor down; the cells are read back through UNO. The main Enter key held
 # as a person holds it, repeated digits, RMB capitals in fresh calculator
-# sessions, a failed division that must send nothing, the grab of a cell,
-# and a result with a letter while Pinyin is on in the document; Writer, and
-# a terminal behind the input method.
+# sessions, a failed division that must send nothing, the grab of a cell;
+# results with a letter, digits and Chinese characters while Pinyin is on
+# in Calc (both back ends), Writer and Mousepad, and the same without an
+# input method; a terminal behind the input method.
 # Usage: office.sh ORVANTA_BINARY GLYPH_DIR PICTURE_DIR
 # Exits 77 (skipped) when LibreOffice or the X tools are not installed.
 set -uo pipefail
@@ -17,13 +18,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/beneath_lib.sh"
 # shellcheck source=tests/e2e/office_lib.sh
 . "$here/office_lib.sh"
+# shellcheck source=tests/e2e/mousepad_lib.sh
+. "$here/mousepad_lib.sh"
 
 binary=$1
 glyphs=$2
 pictures=$3
 
 XS_TOOLS+=(xclip)
-absent="$(xs_missing_tools) $(of_missing_tools) $(of_im_tools_missing)"
+absent="$(xs_missing_tools) $(of_missing_tools) $(of_im_tools_missing) $(mp_missing_tools)"
 if [ -n "${absent// /}" ]; then
     echo "SKIP: missing tools: $absent (scripts/deps office installs them)"
     exit 77
@@ -34,7 +37,10 @@ finish() {
     local status=$?
     xs_stop_app
     of_stop
+    mp_stop
+    bn_stop_targets
     of_stop_input_method
+    of_stop_bus
     xs_cleanup
     exit "$status"
 }
@@ -52,7 +58,7 @@ fail() {
 # busy machine may take seconds to take keys in.
 expect_cell() {
     if xs_poll 15000 of_cell_is "$2" "$3"; then
-        echo "ok: $1: $2 shows \"$3\""
+        echo "ok: $1: $2 shows \"$3\" ($(since_equals))"
     else
         fail "$1: $2 shows \"$(of_cell "$2")\", expected \"$3\""
     fi
@@ -81,13 +87,21 @@ keys() {
     for key in "$@"; do
         xs_poll 5000 xs_focused || xs_focus || return 1
         xdotool key "$key"
+        [ "$key" = Return ] && EQUALS_AT=$(xs_now_ms)
     done
+    return 0
 }
+
+# The time since the last equals key, as the checks report it: an upper
+# bound of the delivery time, the reading back included.
+EQUALS_AT=0
+since_equals() { echo "$(($(xs_now_ms) - EQUALS_AT)) ms after the equals key"; }
 
 # The equals key as a person presses it: the main Enter held 120 ms.
 held_enter() {
     xs_poll 5000 xs_focused || xs_focus || return 1
     xdotool keydown Return sleep 0.12 keyup Return
+    EQUALS_AT=$(xs_now_ms)
 }
 
 # The pictured "=" key shows its released face again.
@@ -194,39 +208,63 @@ grab() {
     fi
 }
 
-# Calc has the keyboard and Pinyin is on there.
-pinyin_on_in_calc() {
-    local calc
-    calc=$(xdotool search --onlyvisible --name 'LibreOffice Calc$' 2>/dev/null | tail -n 1)
-    [ -n "$calc" ] || return 1
-    xdotool windowactivate --sync "$calc" >/dev/null 2>&1
-    fcitx5-remote -o
-    of_pinyin_on
+# use_input_method IM: for IM pinyin, fcitx5 with Pinyin on from the start
+# and IM_ENV set to what makes programs use it; for IM plain, no input
+# method. Either way a session bus of the test's own.
+IM_ENV=()
+use_input_method() {
+    IM_ENV=()
+    if [ "$1" = pinyin ]; then
+        of_start_input_method || return 1
+        IM_ENV=(GTK_IM_MODULE=fcitx QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx)
+    else
+        of_start_bus
+    fi
 }
 
-# A result in exponent form with Pinyin on in the document beneath.
-pinyin_case() {
-    local plugin=$1
-    of_start_input_method || { fail "fcitx5 did not start"; return; }
-    of_start "$plugin" calc GTK_IM_MODULE=fcitx QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx ||
-        { fail "$plugin: LibreOffice Calc did not start"; return; }
-    # Pinyin on in Calc, as its user has it: Calc has the keyboard before
-    # the calculator starts.
-    xs_poll 30000 pinyin_on_in_calc || fail "$plugin: Pinyin did not come on"
-    session
-    printf 'keep me' | xclip -selection clipboard -loops 3 >/dev/null 2>&1 &
-    xs_poll 3000 bn_clipboard_is "keep me"
-    # 2 to the power 70.
+end_input_method() {
+    of_stop_input_method
+    of_stop_bus
+}
+
+# pinyin_on_in_office NAME: the LibreOffice window NAME (Calc, Writer) has
+# the keyboard and Pinyin is on there.
+pinyin_on_in_office() {
+    of_pinyin_on_in "$(xdotool search --onlyvisible --name "LibreOffice $1\$" 2>/dev/null | tail -n 1)"
+}
+
+pinyin_on_in_mousepad() { of_pinyin_on_in "$(mp_window)"; }
+
+# 2 to the power 70, which the calculator shows in exponent form.
+two_to_the_70() {
     keys Escape 2
     xs_click 103 356
     keys 7 0 Return
+}
+
+# A result in exponent form with Pinyin on in Calc: pasted, the user's
+# clipboard put back; digits typed through Pinyin.
+pinyin_case() {
+    local plugin=$1
+    use_input_method pinyin || { fail "fcitx5 did not start"; return; }
+    of_start "$plugin" calc "${IM_ENV[@]}" || { fail "$plugin: LibreOffice Calc did not start"; return; }
+    # Pinyin on in Calc, as its user has it: Calc has the keyboard before
+    # the calculator starts.
+    xs_poll 30000 pinyin_on_in_office Calc || fail "$plugin: Pinyin did not come on in Calc"
+    session
+    printf 'keep me' | xclip -selection clipboard -loops 3 >/dev/null 2>&1 &
+    xs_poll 3000 bn_clipboard_is "keep me"
+    two_to_the_70
     if xs_poll 15000 of_value_is A1 1.18059162071741e+21; then
-        echo "ok: $plugin: 2^70 with Pinyin on arrived as 1.18059162071741E21"
+        echo "ok: $plugin: 2^70 with Pinyin on arrived as 1.18059162071741E21 ($(since_equals))"
     else
         fail "$plugin: 2^70 with Pinyin on: A1 holds \"$(of_cell A1)\""
     fi
     keys Escape 1 2 3 4 5 6 7 8 Return
     expect_cell "$plugin: 12345678 with Pinyin on" A2 12345678
+    bn_choose_form 3 || fail "$plugin: the output-form menu did not open"
+    keys Escape 1 2 3 4 5 6 7 8 Return
+    expect_cell "$plugin: RMB capitals with Pinyin on" A3 "$rmb_12345678"
     if xs_poll 3000 bn_clipboard_is "keep me"; then
         echo "ok: $plugin: the user's clipboard came back"
     else
@@ -234,7 +272,12 @@ pinyin_case() {
     fi
     xs_stop_app
     of_stop
-    # A terminal behind XIM: every character arrives, in order, at once.
+    end_input_method
+}
+
+# A terminal behind XIM: every character arrives, in order, at once.
+xterm_case() {
+    use_input_method pinyin || { fail "fcitx5 did not start"; return; }
     local out="$XS_TMP/xim-xterm.txt"
     XMODIFIERS=@im=fcitx bn_start_xterm "$out" || { fail "the xterm did not start"; return; }
     session
@@ -243,31 +286,65 @@ pinyin_case() {
     keys Escape 1 2 3 4 5 6 7 8 Return
     local want=$'1000000\n'"$rmb_12345678"$'\n'
     if xs_poll 10000 bn_file_is "$out" "$want"; then
-        echo "ok: xterm with fcitx5: every character arrived in order"
+        echo "ok: xterm with fcitx5: every character arrived in order ($(since_equals))"
     else
         fail "xterm with fcitx5 got \"$(cat "$out")\""
     fi
     xs_stop_app
     bn_stop_targets
-    of_stop_input_method
+    end_input_method
 }
 
-# Writer: the same texts as paragraphs of a document.
+# Mousepad, with Pinyin on (IM pinyin) or no input method (IM plain): a
+# sum, an exponent form and RMB capitals, each once and in order.
+mousepad_case() {
+    local im=$1
+    use_input_method "$im" || { fail "fcitx5 did not start"; return; }
+    mp_start "$XS_TMP/mousepad-$im.txt" "${IM_ENV[@]}" || { fail "Mousepad did not start"; return; }
+    if [ "$im" = pinyin ]; then
+        xs_poll 30000 pinyin_on_in_mousepad || fail "Pinyin did not come on in Mousepad"
+    fi
+    session
+    keys 3 KP_Add 4 Return
+    two_to_the_70
+    bn_choose_form 3 || fail "Mousepad: the output-form menu did not open"
+    keys Escape 1 2 3 4 5 6 7 8 Return
+    local want=$'7\n1.18059162071741E21\n'"$rmb_12345678"$'\n'
+    # The calculator takes the keyboard back once it has sent the last text.
+    xs_poll 5000 bn_calculator_in_front
+    if xs_poll 15000 mp_saved_is "$want"; then
+        echo "ok: Mousepad ($im): 7, 1.18059162071741E21 and the RMB capitals, each once"
+    else
+        fail "Mousepad ($im) holds \"$(cat "$MP_FILE" 2>/dev/null)\""
+    fi
+    xs_stop_app
+    mp_stop
+    end_input_method
+}
+
+# Writer, with Pinyin on or no input method: the texts as paragraphs.
 writer_case() {
-    local plugin=$1
-    of_start "$plugin" writer || { fail "$plugin: LibreOffice Writer did not start"; return; }
+    local plugin=$1 im=${2:-plain}
+    use_input_method "$im" || { fail "fcitx5 did not start"; return; }
+    of_start "$plugin" writer "${IM_ENV[@]}" ||
+        { fail "$plugin: LibreOffice Writer did not start"; return; }
+    if [ "$im" = pinyin ]; then
+        xs_poll 30000 pinyin_on_in_office Writer || fail "$plugin: Pinyin did not come on in Writer"
+    fi
     session
     keys Escape 3 3 5 5 Return
+    two_to_the_70
     bn_choose_form 3 || fail "$plugin: the output-form menu did not open"
     keys Escape 1 2 3 4 5 6 7 8 Return
-    local want="3355"$'\n'"$rmb_12345678"$'\n'
+    local want=$'3355\n1.18059162071741E21\n'"$rmb_12345678"$'\n'
     if xs_poll 15000 of_text_is "$want"; then
-        echo "ok: $plugin: Writer got 3355 and the RMB capitals, each once"
+        echo "ok: $plugin ($im): Writer got 3355, 1.18059162071741E21 and the RMB capitals, each once ($(since_equals))"
     else
-        fail "$plugin: Writer holds \"$(of_text)\""
+        fail "$plugin ($im): Writer holds \"$(of_text)\""
     fi
     xs_stop_app
     of_stop
+    end_input_method
 }
 
 xs_load_glyphs "$glyphs" || exit 1
@@ -276,9 +353,13 @@ xs_load_glyphs "$glyphs" || exit 1
 xs_start_display || exit 1
 xs_start_wm || exit 1
 
-# OFFICE_CASES picks some of the cases (for a quicker look at one back end).
-for case in ${OFFICE_CASES:-cells:gen cells:gtk3 writer:gen pinyin:gtk3}; do
-    "${case%%:*}_case" "${case#*:}"
+# OFFICE_CASES picks some of the cases (for a quicker look at one back
+# end): NAME:ARGUMENT[:INPUT_METHOD].
+cases="cells:gen cells:gtk3 writer:gen writer:gtk3:pinyin mousepad:plain mousepad:pinyin
+    pinyin:gen pinyin:gtk3 xterm:fcitx5"
+for case in ${OFFICE_CASES:-$cases}; do
+    IFS=: read -r name argument im <<<"$case"
+    "${name}_case" "$argument" "$im"
 done
 
 xs_process_alive "$XS_APP_PID" 2>/dev/null && xs_stop_app

@@ -10,6 +10,7 @@ OF_PID=""
 OF_PIPE=""
 OF_IM_PID=""
 OF_BUS_PID=""
+OF_BUS_BEFORE=""
 
 # of_missing_tools: prints what this test needs and lacks, on one line.
 of_missing_tools() {
@@ -84,6 +85,46 @@ of_text() { "${OF_UNO[@]}" "$OF_PIPE" text; }
 # The whole text, its trailing line breaks included, is TEXT.
 of_text_is() { [ "$(of_text && printf '|')" = "$1|" ]; }
 
+# of_start_bus: a session bus of this test's own, for the programs started
+# after it (none of them reaches the machine's bus or starts one of its own).
+# It starts no service on demand: a call to fcitx5 before ours owns its name
+# would start a second fcitx5, with the machine's settings, that takes the
+# name and makes ours give up.
+of_start_bus() {
+    [ -n "$OF_BUS_PID" ] && return 0
+    local bus config="$XS_TMP/session-bus.conf"
+    cat >"$config" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$XS_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    OF_BUS_BEFORE=${DBUS_SESSION_BUS_ADDRESS-}
+    bus=$(dbus-launch --sh-syntax "--config-file=$config") || return 1
+    eval "$bus"
+    OF_BUS_PID=$DBUS_SESSION_BUS_PID
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+of_stop_bus() {
+    [ -n "$OF_BUS_PID" ] || return 0
+    kill "$OF_BUS_PID" 2>/dev/null
+    OF_BUS_PID=""
+    if [ -n "$OF_BUS_BEFORE" ]; then
+        DBUS_SESSION_BUS_ADDRESS=$OF_BUS_BEFORE
+    else
+        unset DBUS_SESSION_BUS_ADDRESS
+    fi
+}
+
 # of_start_input_method: a session bus and fcitx5 with Pinyin as its input
 # method; programs started after it use it (GTK, Qt and XIM).
 of_start_input_method() {
@@ -106,11 +147,11 @@ Layout=
 [GroupOrder]
 0=Default
 PROFILE
-    local bus
-    bus=$(dbus-launch --sh-syntax) || return 1
-    eval "$bus"
-    OF_BUS_PID=$DBUS_SESSION_BUS_PID
-    export DBUS_SESSION_BUS_ADDRESS
+    # Every input context starts with Pinyin on, as for a user who keeps it
+    # on: LibreOffice makes many contexts, and the one that has the focus
+    # when the keys come need not be the one switched on before.
+    printf '[Behavior]\nActiveByDefault=True\n' >"$config/fcitx5/config"
+    of_start_bus || return 1
     XDG_CONFIG_HOME="$config" HOME="$XS_TMP/home" fcitx5 --disable=notificationitem,kimpanel \
         >"$XS_TMP/fcitx5.log" 2>&1 &
     OF_IM_PID=$!
@@ -128,9 +169,16 @@ of_im_serves() {
 of_stop_input_method() {
     xs_stop_pid "$OF_IM_PID"
     OF_IM_PID=""
-    [ -n "$OF_BUS_PID" ] && kill "$OF_BUS_PID" 2>/dev/null
-    OF_BUS_PID=""
+    of_stop_bus
 }
 
 # Pinyin on in the focused program.
 of_pinyin_on() { [ "$(fcitx5-remote 2>/dev/null)" = 2 ]; }
+
+# of_pinyin_on_in WINDOW: WINDOW has the keyboard and Pinyin is on there.
+of_pinyin_on_in() {
+    [ -n "$1" ] || return 1
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    fcitx5-remote -o
+    of_pinyin_on
+}
