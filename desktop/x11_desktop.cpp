@@ -56,7 +56,10 @@ constexpr milliseconds kHeldKeysLimit{500};
 constexpr milliseconds kMappingLimit{500};
 constexpr milliseconds kMappingSettle{50};
 // How long the program beneath may take to copy its selection after Ctrl+C.
-constexpr milliseconds kCopyLimit{1500};
+// The wait ends as soon as it has copied; only a program that never copies
+// costs the whole of it. An office program on a busy machine took longer
+// than 1.5 s now and then, and the grab then failed for no fault of the user.
+constexpr milliseconds kCopyLimit{3000};
 
 // Windows vanish between being listed and being read: their errors are
 // expected, and Xlib's default handler would end the program.
