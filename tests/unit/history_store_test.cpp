@@ -15,39 +15,19 @@
 #include "history/history_entry.h"
 #include "history/history_file.h"
 #include "history/history_list.h"
+#include "temp_folder.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class TempDir : public TempFolder {
 public:
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "orvanta-history-XXXXXX").string();
-        path_ = ::mkdtemp(templ.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
     std::string file(const std::string& name = "orvanta/history") const {
-        return (path_ / name).string();
+        return at(name).string();
     }
-
-private:
-    fs::path path_;
 };
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 size_t lineCount(const std::string& path) {
     const std::string text = slurp(path);

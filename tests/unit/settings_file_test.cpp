@@ -18,36 +18,19 @@
 
 #include "settings/ini_text.h"
 #include "settings/setup_keys.h"
+#include "temp_folder.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class TempDir : public TempFolder {
 public:
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "orvanta-settings-XXXXXX").string();
-        path_ = ::mkdtemp(templ.data());
+    std::filesystem::path file(const std::string& name = kSettingsFileName) const {
+        return at(name);
     }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    fs::path file(const std::string& name = kSettingsFileName) const { return path_ / name; }
-
-private:
-    fs::path path_;
 };
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct EditCase {
     const char* name;

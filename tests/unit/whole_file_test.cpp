@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace orv {
 namespace {
@@ -20,32 +20,17 @@ namespace fs = std::filesystem;
 
 class Folder : public ::testing::Test {
 protected:
-    Folder() {
-        std::string name = (fs::temp_directory_path() / "orvanta-files-XXXXXX").string();
-        folder_ = ::mkdtemp(name.data());
-    }
-    ~Folder() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    std::string at(const std::string& name) const { return (folder_ / name).string(); }
-    static void put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string bytesOf(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string at(const std::string& name) const { return folder_.at(name).string(); }
     static mode_t modeOf(const std::string& path) {
         struct stat status {};
         ::lstat(path.c_str(), &status);
         return status.st_mode & 07777;
     }
     std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.path()), {}));
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(Folder, ReadTellsMissingFromUnreadable) {
@@ -61,7 +46,7 @@ TEST_F(Folder, ReplaceWritesTheModeAskedAndLeavesNothingBehind) {
     put(at("state"), "old content that is longer");
     ::chmod(at("state").c_str(), 0644);
     ASSERT_TRUE(replaceFile(at("state"), "new", 0600).done());
-    EXPECT_EQ(bytesOf(at("state")), "new");
+    EXPECT_EQ(slurp(at("state")), "new");
     EXPECT_EQ(modeOf(at("state")), 0600u);
     ASSERT_TRUE(replaceFile(at("fresh"), "", 0640).done());
     EXPECT_EQ(modeOf(at("fresh")), 0640u);
@@ -73,8 +58,8 @@ TEST_F(Folder, ReplaceTakesTheNameNotTheLinkedFile) {
     fs::create_symlink(at("target"), at("link"));
     ASSERT_TRUE(replaceFile(at("link"), "mine", 0600).done());
     EXPECT_FALSE(fs::is_symlink(at("link")));
-    EXPECT_EQ(bytesOf(at("link")), "mine");
-    EXPECT_EQ(bytesOf(at("target")), "keep me");
+    EXPECT_EQ(slurp(at("link")), "mine");
+    EXPECT_EQ(slurp(at("target")), "keep me");
 }
 
 TEST_F(Folder, FailureLeavesTheOldFileAndSaysWhy) {
@@ -88,7 +73,7 @@ TEST_F(Folder, FailureLeavesTheOldFileAndSaysWhy) {
     const FileReplacement overFolder = replaceFile(at("folder"), "new", 0600);
     EXPECT_EQ(overFolder.error, EISDIR);
     EXPECT_TRUE(fs::is_directory(at("folder")));
-    EXPECT_EQ(bytesOf(at("file")), "old");
+    EXPECT_EQ(slurp(at("file")), "old");
     EXPECT_EQ(entries(), 2u);
 }
 
