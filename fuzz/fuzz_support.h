@@ -25,40 +25,6 @@ inline void check(bool holds, const char* what, std::string_view detail = {}) {
     if (!holds) fail(what, detail);
 }
 
-// Well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing above U+10FFFF.
-inline bool validUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t point = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            length = 2, point = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3, point = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4, point = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        if ((length == 3 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) ||
-            (length == 4 && (point < 0x10000 || point > 0x10FFFF)))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // The characters the display's glyph pictures draw (a blank cell draws nothing).
 inline bool drawableByGlyphs(std::string_view cells) {
     for (char c : cells) {

@@ -9,6 +9,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "number/number_text.h"
+#include "number/plain_text.h"
 #include "number/real.h"
 #include "words/chinese_words.h"
 
@@ -17,7 +18,7 @@ namespace {
 template <typename Wording>
 void word(Wording wording, std::string_view text) {
     if (const auto words = wording(text))
-        orv::fuzz::check(orv::fuzz::validUtf8(*words), "a wording is not UTF-8", *words);
+        orv::fuzz::check(orv::isUtf8(*words), "a wording is not UTF-8", *words);
 }
 
 void wordEveryWay(std::string_view text) {
@@ -31,7 +32,7 @@ void wordEveryWay(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const orv::fuzz::CpuTimeLimit limit;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (orv::fuzz::validUtf8(text)) wordEveryWay(text);
+    if (orv::isUtf8(text)) wordEveryWay(text);
     if (size >= 10) {
         orv::Real raw = 0;
         std::memcpy(&raw, data, 10);
