@@ -18,11 +18,7 @@ glyphs=$2
 editor=$3
 
 XS_TOOLS+=(xterm xclip)
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 
 failures=0
 finish() {

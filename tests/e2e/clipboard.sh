@@ -16,11 +16,7 @@ glyphs=$2
 cli=$3
 
 XS_TOOLS+=(xclip)
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 
 failures=0
 finish() {
@@ -34,14 +30,6 @@ trap 'exit 1' INT TERM
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
-}
-
-expect_lcd() {
-    if xs_wait_lcd "$2" 5000; then
-        echo "ok: $1 shows \"$2\""
-    else
-        fail "$1: the LCD shows \"$XS_LCD_TEXT\", expected \"$2\""
-    fi
 }
 
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
@@ -79,7 +67,7 @@ start_calculator || exit 1
 # Copy: Ctrl+Insert puts the whole shown text on the clipboard, more than
 # the 14 cells show.
 xdotool key 1 slash 3 Return
-expect_lcd "typed 1/3 Enter" "0.333333333333"
+xs_expect_lcd "typed 1/3 Enter" "0.333333333333"
 xdotool key ctrl+Insert
 expect_clipboard "Ctrl+Insert" "0.333333333333333"
 
@@ -87,22 +75,22 @@ expect_clipboard "Ctrl+Insert" "0.333333333333333"
 # than typing allows is refused.
 offer "12.5"
 xdotool key shift+Insert
-expect_lcd "Shift+Insert of 12.5" "12.5"
+xs_expect_lcd "Shift+Insert of 12.5" "12.5"
 xdotool key plus 1 Return
-expect_lcd "12.5 + 1 Enter" "13.5"
+xs_expect_lcd "12.5 + 1 Enter" "13.5"
 offer "(1+2)*3 + 30"
 xdotool key shift+Insert
-expect_lcd "Shift+Insert of a formula" "39"
+xs_expect_lcd "Shift+Insert of a formula" "39"
 offer "123456789012345"
 # Refused, so the keys after it still work on 39 (keys are handled in order).
 xdotool key shift+Insert plus 1 Return
-expect_lcd "Shift+Insert of 15 digits, then + 1 Enter" "40"
+xs_expect_lcd "Shift+Insert of 15 digits, then + 1 Enter" "40"
 
 # The menu's items do the same: 复制 and 粘贴 are the seventh and eighth
 # items reached with Down while output is off.
 offer "77"
 xs_display_menu_item 8 || fail "the display menu did not open"
-expect_lcd "menu 粘贴 of 77" "77"
+xs_expect_lcd "menu 粘贴 of 77" "77"
 xs_display_menu_item 7 || fail "the display menu did not open"
 expect_clipboard "menu 复制" "77"
 
@@ -120,7 +108,7 @@ xs_poll 5000 panel_shown && echo "ok: Ctrl+H opens the history panel" ||
     fail "Ctrl+H did not open the history panel"
 # A click on the third row (12.5+1 = 13.5) makes its result the entry.
 xs_click 100 210
-expect_lcd "a click on the third row of the history" "13.5"
+xs_expect_lcd "a click on the third row of the history" "13.5"
 xdotool mousemove 0 0
 xs_focus
 xdotool key ctrl+h

@@ -12,11 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 binary=$1
 glyphs=$2
 
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 
 failures=0
 failure_shot=""
@@ -38,15 +34,7 @@ fail() {
     fi
 }
 
-# expect_lcd WHAT TEXT: the LCD must come to show TEXT within 5 s.
-expect_lcd() {
-    if xs_wait_lcd "$2" 5000; then
-        echo "ok: $1 shows \"$2\""
-    else
-        fail "$1: the LCD shows \"$XS_LCD_TEXT\", expected \"$2\""
-    fi
-}
-
+# xs_expect_lcd WHAT TEXT: the LCD must come to show TEXT within 5 s.
 # The centres of the pictured keys, in window coordinates.
 declare -A key_centre=(
     [k1]="184 275" [k2]="227 275" [k3]="270 275" [kadd]="313 315" [ksum]="313 236"
@@ -72,7 +60,7 @@ xs_wait_window 10000 || exit 1
 xs_window_origin || exit 1
 echo "window $XS_WID at $XS_WX,$XS_WY, mapped $(($(xs_now_ms) - start)) ms after the test began"
 
-expect_lcd "start-up" "0."
+xs_expect_lcd "start-up" "0."
 # Start-up writes the missing output setting and creates the banner file.
 grep -q "^Device_AutoCopyTo=0" "$XS_TMP/system/Numbrel.ini" ||
     fail "start-up did not write Device_AutoCopyTo to Numbrel.ini in ORVANTA_SYSTEM_DIR"
@@ -80,34 +68,34 @@ grep -q "^Device_AutoCopyTo=0" "$XS_TMP/system/Numbrel.ini" ||
 
 # Multiplication goes before addition: 1 + 2 × 3 = 7.
 click_keys k1 kadd k2 ksum k3
-expect_lcd "clicks 1 + 2 × 3" "3"
+xs_expect_lcd "clicks 1 + 2 × 3" "3"
 click_keys kdy
-expect_lcd "clicks 1 + 2 × 3 =" "7"
+xs_expect_lcd "clicks 1 + 2 × 3 =" "7"
 click_keys c
-expect_lcd "click on the clear key" "0."
+xs_expect_lcd "click on the clear key" "0."
 # Park the pointer away from the keys, so no hint window can cover the LCD.
 xdotool mousemove 0 0
 
 xs_focus || fail "the calculator did not get the keyboard focus"
 xdotool key 9
-expect_lcd "typed 9" "9"
+xs_expect_lcd "typed 9" "9"
 xdotool key Escape
-expect_lcd "typed Esc" "0."
+xs_expect_lcd "typed Esc" "0."
 xdotool key 1 2 period 5 plus 3 Return
-expect_lcd "typed 12.5+3 Enter" "15.5"
+xs_expect_lcd "typed 12.5+3 Enter" "15.5"
 # Backspace drops the 6; the keypad's minus subtracts and its Enter evaluates.
 xdotool key 4 5 6 BackSpace KP_Subtract 5 0 KP_Enter
-expect_lcd "typed 456 Backspace - 50 keypad-Enter" "-5"
+xs_expect_lcd "typed 456 Backspace - 50 keypad-Enter" "-5"
 xdotool key 1 2 3 4 5 6 7 8 9 0 1 2 3 4
-expect_lcd "typed 14 digits" "12345678901234"
+xs_expect_lcd "typed 14 digits" "12345678901234"
 # A typed "*" (Shift+8) multiplies and "/" divides, as the keypad's keys do.
 xdotool key Escape 3 asterisk 4 Return
-expect_lcd "typed 3*4 Enter" "12"
+xs_expect_lcd "typed 3*4 Enter" "12"
 xdotool key 8 slash 2 Return
-expect_lcd "typed 8/2 Enter" "4"
+xs_expect_lcd "typed 8/2 Enter" "4"
 # A result whose digits do not fit keeps its size in exponent form.
 xdotool key 1 2 3 4 5 6 7 8 asterisk 8 7 6 5 4 3 2 1 Return
-expect_lcd "typed 12345678*87654321 Enter" "1.082152022E15"
+xs_expect_lcd "typed 12345678*87654321 Enter" "1.082152022E15"
 
 # The panels over the face, one pass through each. The display menu's
 # formula item is this many presses of Down from the menu's top.
@@ -119,7 +107,7 @@ xdotool mousemove "$((XS_WX + 141))" "$((XS_WY + 357))" click 3
 xs_wait_pixel 380 300 "#FFFFE1" 3000 || fail "the right button on pi did not open the constants grid"
 # Row 4 (the speed of light), value column.
 xs_click 240 178
-expect_lcd "constants grid row 4" "299792458"
+xs_expect_lcd "constants grid row 4" "299792458"
 xdotool mousemove "$((XS_WX + 200))" "$((XS_WY + 420))"
 xs_poll 3000 xs_pixel_is_not 380 300 "#FFFFE1" || fail "the constants grid stayed open after the mouse left it"
 
@@ -130,16 +118,16 @@ printf '2(3+4)' | xclip -selection clipboard -i 2>/dev/null
 xs_display_menu_item "$XS_MENU_DOWNS_FORMULA" || fail "the display menu did not open"
 xs_wait_pixel 208 269 "#C0DCC0" 3000 || fail "the formula panel did not open"
 xdotool key Return
-expect_lcd "formula panel 2(3+4) Enter" "14"
+xs_expect_lcd "formula panel 2(3+4) Enter" "14"
 # The field's text stays selected, so a typed "2^3" replaces it and Enter
 # gives 8; had the keys reached the calculator, "^" would be its 6 key
 # (Shift+6) and the display would show 263.
 xdotool key 2 asciicircum 3 Return
-expect_lcd "typed 2^3 into the formula panel, then Enter" "8"
+xs_expect_lcd "typed 2^3 into the formula panel, then Enter" "8"
 xs_click 371 361
 xs_poll 3000 xs_pixel_is_not 208 269 "#C0DCC0" || fail "the formula panel did not close"
 xdotool key Escape
-expect_lcd "Esc after closing the formula panel" "0."
+xs_expect_lcd "Esc after closing the formula panel" "0."
 
 # Income-tax panel: the salary typed into its field, computed, closed.
 face_there=$(xs_pixel 316 238)
@@ -152,7 +140,7 @@ xs_click 205 282
 # Handled in order after the 5000: had those digits reached the calculator,
 # this 7 would join them.
 xdotool key 7
-expect_lcd "typed 7 after 5000 into the tax panel and closing it" "7"
+xs_expect_lcd "typed 7 after 5000 into the tax panel and closing it" "7"
 
 # The settings panel: opened from the display's menu, an option of each kind
 # set with the mouse, closed with its button. The options act at once and
@@ -186,13 +174,13 @@ fi
 xdotool mousemove 0 0
 xs_focus || fail "the calculator did not get the keyboard focus back"
 xdotool key 1 2 3 4 period 5 6 7 Return
-expect_lcd "typed 1234.567 Enter with two places and separators" "1,234.57"
+xs_expect_lcd "typed 1234.567 Enter with two places and separators" "1,234.57"
 xs_stop_app
 xs_launch "$binary"
 if xs_wait_window 10000 && xs_window_origin; then
     xs_focus || fail "the restarted calculator did not get the keyboard focus"
     xdotool key 9 8 7 6 period 5 4 3 Return
-    expect_lcd "after a restart, typed 9876.543 Enter" "9,876.54"
+    xs_expect_lcd "after a restart, typed 9876.543 Enter" "9,876.54"
 else
     fail "the calculator did not start again"
 fi

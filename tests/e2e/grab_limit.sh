@@ -15,11 +15,7 @@ binary=$1
 glyphs=$2
 
 XS_TOOLS+=(xclip)
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 
 failures=0
 owner_pid=""

@@ -13,11 +13,7 @@ glyphs=$2
 # shellcheck source=tests/e2e/xsession.sh
 . "$here/xsession.sh"
 
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 trap xs_cleanup EXIT
 trap 'exit 1' INT TERM
 
@@ -26,14 +22,6 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-expect_lcd() {
-    if xs_wait_lcd "$2" 5000; then
-        echo "ok: $1 shows \"$2\""
-    else
-        fail "$1: the LCD shows \"$XS_LCD_TEXT\", expected \"$2\""
-    fi
-}
-
 # A key in focus wears a white frame: its left column, half way down, is white.
 focused_at() { xs_pixel_is "$1" "$2" "#FFFFFF"; }
 # tab_to X Y: Tab until the control whose left edge is at X, Y has the focus.
@@ -58,7 +46,7 @@ xs_focus || fail "the calculator did not get the keyboard focus"
 xdotool mousemove 0 0
 
 xdotool key 1 plus 2 Return
-expect_lcd "typed 1 + 2 Enter" "3"
+xs_expect_lcd "typed 1 + 2 Enter" "3"
 
 # Shift+F10 opens the display's menu with its first item lit; four Downs
 # pass over the separators and the output forms (disabled while output is
@@ -76,7 +64,7 @@ if xs_poll 3000 xs_menu_shown; then
     xdotool key Escape
     xs_poll 5000 panel_hidden && echo "ok: Esc closes the settings panel" ||
         fail "Esc did not close the settings panel"
-    expect_lcd "Esc that closed the panel" "3"
+    xs_expect_lcd "Esc that closed the panel" "3"
 else
     fail "Shift+F10 did not open the display's menu"
 fi
@@ -85,13 +73,13 @@ fi
 xdotool key Escape 8 1
 tab_to 15 356 || fail "Tab never reached the square key"
 xdotool key shift+space
-expect_lcd "81, Tab to the square key, Shift+Space" "9"
+xs_expect_lcd "81, Tab to the square key, Shift+Space" "9"
 # The 5 key by Tab and Space; Enter stays the equals key.
 tab_to 206 236 || fail "Tab never reached the 5 key"
 xdotool key space
-expect_lcd "Tab to the 5 key, Space" "95"
+xs_expect_lcd "Tab to the 5 key, Space" "95"
 xdotool key plus 5 Return
-expect_lcd "then + 5 Enter with a key in focus" "100"
+xs_expect_lcd "then + 5 Enter with a key in focus" "100"
 
 # 关闭计算器 is the menu's last item: Up from the first wraps to it. The
 # process ends promptly after the window goes.

@@ -12,11 +12,7 @@ export XS_SCALE=2 XS_SCREEN=1600x1000x24
 # shellcheck source=tests/e2e/xsession.sh
 . "$here/xsession.sh"
 
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 trap xs_cleanup EXIT
 trap 'exit 1' INT TERM
 

@@ -15,11 +15,7 @@ export XS_SCALE=$scale XS_EXACT=1
 # shellcheck source=tests/e2e/xsession.sh
 . "$here/xsession.sh"
 
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 trap xs_cleanup EXIT
 trap 'exit 1' INT TERM
 

@@ -13,11 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 binary=$1
 rounds=${ORVANTA_TWO_WINDOW_ROUNDS:-40}
 
-absent=$(xs_missing_tools)
-if [ -n "$absent" ]; then
-    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
-    exit 77
-fi
+xs_skip_without_tools
 
 first_pid=""
 finish() {

@@ -43,6 +43,15 @@ xs_missing_tools() {
     [ ${#missing[@]} -eq 0 ] || echo "${missing[*]}"
 }
 
+# Ends the test as skipped (exit 77) when a tool of XS_TOOLS is missing.
+xs_skip_without_tools() {
+    local absent
+    absent=$(xs_missing_tools)
+    [ -z "$absent" ] && return 0
+    echo "SKIP: missing tools: $absent (scripts/deps test installs them)"
+    exit 77
+}
+
 xs_now_ms() {
     local us=${EPOCHREALTIME/[.,]/}
     echo $((us / 1000))
@@ -327,3 +336,13 @@ xs_pixel_is() { [ "$(xs_pixel "$1" "$2")" = "$3" ]; }
 xs_pixel_is_not() { [ "$(xs_pixel "$1" "$2")" != "$3" ]; }
 # xs_wait_pixel X Y COLOUR TIMEOUT_MS
 xs_wait_pixel() { xs_poll "$4" xs_pixel_is "$1" "$2" "$3"; }
+
+# xs_expect_lcd WHAT TEXT: the LCD comes to show TEXT within 5 s; a miss
+# goes to the test's own fail function.
+xs_expect_lcd() {
+    if xs_wait_lcd "$2" 5000; then
+        echo "ok: $1 shows \"$2\""
+    else
+        fail "$1: the LCD shows \"$XS_LCD_TEXT\", expected \"$2\""
+    fi
+}
